@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+/// Tells whether an `Owner` is still there. A default one has already ended.
+class Lifetime {
+public:
+    Lifetime() = default;
+
+    bool Alive() const { return m_alive && *m_alive; }
+    bool operator==(const Lifetime&) const = default;
+
+private:
+    friend class Owner;
+    explicit Lifetime(std::shared_ptr<const bool> alive) : m_alive(std::move(alive)) {}
+
+    std::shared_ptr<const bool> m_alive;
+};
+
+/// Something that listeners, delays, tweens and handles can belong to. They all end when it does.
+/// Derive from it, or keep one as a member to give a group of them a shorter life.
+class Owner {
+public:
+    Owner() = default;
+    Owner(const Owner&) = delete;
+    Owner& operator=(const Owner&) = delete;
+    ~Owner() { EndLife(); }
+
+    Lifetime Life() const { return Lifetime(m_alive); }
+    bool Alive() const { return *m_alive; }
+
+    /// Ends all that belongs to this owner, and all that is given to it later.
+    void EndLife() { *m_alive = false; }
+
+    /// Ends all that belongs to this owner so far, and starts afresh.
+    void RenewLife() {
+        EndLife();
+        m_alive = std::make_shared<bool>(true);
+    }
+
+    /// The owner of what should last as long as the process.
+    static const Owner& Process() {
+        static const Owner process;
+        return process;
+    }
+
+private:
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/core/text.hpp"
+
+#include <locale.h>
+#include <wctype.h>
+
+#include <algorithm>
+#include <bit>
+
+namespace engine {
+namespace {
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+/// Takes one character off the front of a text that is not empty.
+char32_t TakeCodePoint(std::string_view& utf8) {
+    constexpr char32_t kLeastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    const auto lead = static_cast<unsigned char>(utf8.front());
+    const size_t length = std::countl_one(lead);
+    utf8.remove_prefix(1);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4 || utf8.size() < length - 1) return kReplacementCharacter;
+
+    char32_t code = lead & (0x7F >> length);
+    for (const char next : utf8.substr(0, length - 1)) {
+        if ((next & 0xC0) != 0x80) return kReplacementCharacter;
+        code = code << 6 | (next & 0x3F);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    if (code < kLeastOfLength[length] || code > 0x10FFFF || surrogate) return kReplacementCharacter;
+    utf8.remove_prefix(length - 1);
+    return code;
+}
+
+}  // namespace
+
+std::vector<std::string_view> Split(std::string_view text, std::string_view separators, EmptyParts empty) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find_first_of(separators, start), text.size());
+        if (end > start || empty == EmptyParts::Keep) parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+std::string_view Trim(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == text.npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (size_t at; !from.empty() && (at = text.find(from)) != text.npos; text.remove_prefix(at + from.size())) {
+        result.append(text.substr(0, at)).append(to);
+    }
+    return result.append(text);
+}
+
+std::string ToLowerAscii(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = LowerAscii(c);
+    return result;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, {}, LowerAscii, LowerAscii);
+}
+
+std::string ToLower(std::string_view utf8) {
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    if (!unicode) return ToLowerAscii(utf8);
+    std::u32string codePoints = DecodeUtf8(utf8);
+    for (char32_t& code : codePoints) code = towlower_l(code, unicode);
+    return EncodeUtf8(codePoints);
+}
+
+std::u32string DecodeUtf8(std::string_view utf8) {
+    std::u32string codePoints;
+    while (!utf8.empty()) codePoints += TakeCodePoint(utf8);
+    return codePoints;
+}
+
+std::string EncodeUtf8(std::u32string_view codePoints) {
+    constexpr unsigned char kLeadBits[] = {0x00, 0xC0, 0xE0, 0xF0};
+    std::string utf8;
+    for (const char32_t code : codePoints) {
+        const int trailing = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
+        utf8 += static_cast<char>(kLeadBits[trailing] | code >> 6 * trailing);
+        for (int i = trailing - 1; i >= 0; --i) utf8 += static_cast<char>(0x80 | (code >> 6 * i & 0x3F));
+    }
+    return utf8;
+}
+
+}  // namespace engine
