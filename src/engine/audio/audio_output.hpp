@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+/// A sound device, as the clock sees it. Its own time is the seconds of sound that it has played.
+class AudioOutput {
+public:
+    struct Reading {
+        double played = 0;
+        /// When that was so, on `WallClock::SinceStartup`.
+        double at = 0;
+    };
+
+    virtual ~AudioOutput() = default;
+
+    /// The latest, or nothing before the device has begun.
+    virtual std::optional<Reading> LastReading() const = 0;
+
+    /// From now on, plays the mixer's time `t + offset` at its own time `t`.
+    virtual void Follow(double offset) = 0;
+    virtual void Silence() = 0;
+};
+
+/// The default device. Null, with a line in the log, if there is none.
+std::unique_ptr<AudioOutput> OpenAudioOutput();
+
+}  // namespace engine
