@@ -12,7 +12,8 @@ class ScrollBar;
 enum class ScrollEdges { Elastic, Clamped, Free };
 ENUM_NAMES(ScrollEdges, Elastic, Clamped, Free)
 
-/// Moves its content within a viewport, by drag and wheel. It moves in `LateUpdate`, so a subclass may have an `Update`.
+/// Moves its content within a viewport, by drag and wheel. It moves in `LateUpdate`, so a subclass may have an
+/// `Update`.
 class ScrollRect : public GuiComponent, public DragListener, public WheelListener {
 public:
     GuiRect* Content() const { return m_content; }
