@@ -1,0 +1,108 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "framework/singleton.hpp"
+#include "framework/tables/table_parser.hpp"
+
+namespace game {
+
+/// What all tables have in common, whatever their rows.
+class ITableManager {
+public:
+    virtual ~ITableManager() = default;
+
+    /// Asked anew at every load: it can depend on the language and the A/B channel.
+    virtual std::string TableName() const = 0;
+
+protected:
+    /// Answers `name` after noting the player's channel in the log, which assigns one if there is none yet.
+    static std::string AfterLoggingChannel(std::string name);
+
+    void LogEmpty() const;
+    void LogDuplicate(const std::string& key) const;
+};
+
+/// The rows of one table, in file order and by key.
+template <class T>
+class Table : public ITableManager {
+public:
+    /// Null for an unknown key. Of rows with the same key, the last.
+    std::shared_ptr<T> GetItem(int key) const {
+        const auto entry = m_keyItemMap.find(key);
+        return entry == m_keyItemMap.end() ? nullptr : entry->second;
+    }
+
+    bool ContainsItem(int key) const { return m_keyItemMap.contains(key); }
+    const Rows<T>& GetAllItem() const { return m_itemArray; }
+    int GetAllCount() const { return static_cast<int>(m_itemArray.size()); }
+
+    /// The first call reads the table once more, in case its text has been updated since the first use.
+    void Init() {
+        if (!m_inited) Reload();
+        m_inited = true;
+    }
+
+    /// Replaces the rows with fresh ones. A manager's own indexes keep the old.
+    void Reload() {
+        m_itemArray = TableParser::Parse<T>(TableName());
+        if (m_itemArray.empty()) LogEmpty();
+        m_keyItemMap.clear();
+        for (const auto& row : m_itemArray) {
+            if (row->Key() == 0) continue;
+            m_keyItemMap[row->Key()] = row;
+            OperateData(*row);
+        }
+    }
+
+    void OnInstanceCreated() {
+        Reload();
+        BuildIndexes();
+    }
+
+protected:
+    /// For each row that has a key, as it is loaded.
+    virtual void OperateData(T&) {}
+
+    /// Once, after the first load.
+    virtual void BuildIndexes() {}
+
+    /// An index in which the first row of each key stays and any later one is logged.
+    RowsByKey<T> IndexByKey() const {
+        RowsByKey<T> index;
+        for (const auto& row : m_itemArray) {
+            if (!index.emplace(row->Key(), row).second) LogDuplicate(std::to_string(row->Key()));
+        }
+        return index;
+    }
+
+    std::map<std::string, std::shared_ptr<T>> IndexByName(std::string T::*name) const {
+        std::map<std::string, std::shared_ptr<T>> index;
+        for (const auto& row : m_itemArray) {
+            if (!index.emplace((*row).*name, row).second) LogDuplicate((*row).*name);
+        }
+        return index;
+    }
+
+private:
+    Rows<T> m_itemArray;
+    RowsByKey<T> m_keyItemMap;
+    bool m_inited = false;
+};
+
+/// A table that loads on the first use of `Manager::Instance()`.
+template <class T, class Manager>
+class TableManager : public Table<T>, public Singleton<Manager> {};
+
+/// A `TableManager` whose keys are meant to be unique.
+template <class T, class Manager>
+class GroupedTableManager : public TableManager<T, Manager> {
+public:
+    RowsByKey<T> mGroups;
+
+protected:
+    void BuildIndexes() override { mGroups = this->IndexByKey(); }
+};
+
+}  // namespace game
