@@ -4,6 +4,7 @@
 #include "engine/core/fields.hpp"
 #include "engine/core/signal.hpp"
 #include "engine/core/text.hpp"
+#include "support/engine.hpp"
 
 namespace engine {
 namespace {
@@ -34,12 +35,13 @@ TEST(Signal, SkipsListenersThatEndDuringACallAndDefersNewOnes) {
 
 TEST(Signal, AThrowingListenerIsAFaultAndTheRestStillRun) {
     Signal<> signal;
+    support::LogCapture log;
     bool reached = false;
     signal.Connect(Owner::Process(), [] { throw std::runtime_error("boom"); });
     signal.Connect(Owner::Process(), [&] { reached = true; });
     signal();
     EXPECT_TRUE(reached);
-    EXPECT_EQ(Log::FaultCount(), 1);
+    EXPECT_THAT(log.faults, ElementsAre("boom"));
 }
 
 TEST(Callback, MayClearItsOwnSlotAndEndsWithItsOwner) {

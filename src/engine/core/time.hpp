@@ -18,6 +18,9 @@ double Delta();
 double Unscaled();
 double UnscaledDelta();
 
+/// Whether `Now` has got to that moment. Sixty steps of 1/60 s reach 1 s, although their sum falls just short.
+inline bool Reached(double moment) { return Now() + 1e-9 >= moment; }
+
 int64_t FrameCount();
 
 double Scale();

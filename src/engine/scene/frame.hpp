@@ -18,7 +18,9 @@ enum class Phase {
     FixedMotion,
     /// After the movers of each fixed step, and again after `Update`. Time reads the start of that step.
     Contacts,
-    /// After routines and delays: tweens and animators.
+    /// After the routines: one-shot delays.
+    Delays,
+    /// Tweens and animators.
     Animation,
     /// After `LateUpdate`: cameras, particles, trails.
     Late,
@@ -45,6 +47,9 @@ void NotifyPostRender();
 void NotifyPause(bool paused);
 void NotifyFocus(bool focused);
 void NotifyQuit();
+
+/// Frees every object, without hooks, while the rest of the program still stands. No step may follow.
+void Shutdown();
 
 /// Asks the host to end the program after this frame.
 void RequestQuit();

@@ -33,6 +33,8 @@ public:
     SceneObject& Instantiate(Vec3 position, Quat rotation, SceneObject* parent = nullptr) const;
 
 private:
+    friend class Scene;
+
     explicit Template(const TemplateNode* root) : m_root(root) {}
 
     const TemplateNode* m_root = nullptr;

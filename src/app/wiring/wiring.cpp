@@ -1,0 +1,9 @@
+#include "app/wiring/wiring.hpp"
+
+namespace game {
+
+void WireLayers() {
+    // Each of these has a source of its own in this folder.
+}
+
+}  // namespace game

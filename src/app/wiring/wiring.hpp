@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+/// Connects what each layer declares in its own words to the later layer that does the job.
+/// Runs once, before the first scene loads.
+void WireLayers();
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#include "engine/device/input.hpp"
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <set>
+
+#include "engine/storage/settings.hpp"
+
+namespace engine::Input {
+namespace {
+
+/// What happened in this step alone.
+struct Edges {
+    Vec2 pointerDelta{};
+    bool pressed = false;
+    bool released = false;
+    Vec2 wheel{};
+    std::vector<Key> pressedKeys;
+    std::vector<Key> typedKeys;
+    std::string text;
+};
+
+std::deque<std::function<void()>> events;
+Edges edges;
+Vec2 pointer{};
+bool pointerHeld = false;
+std::set<Key> heldKeys;
+bool textFocus = false;
+
+bool KeysReachGame() { return false; }
+
+void MovePointer(Vec2 position) {
+    edges.pointerDelta += position - pointer;
+    pointer = position;
+}
+
+}  // namespace
+
+Vec2 PointerPosition() { return pointer; }
+Vec2 PointerDelta() { return edges.pointerDelta; }
+bool PointerHeld() { return pointerHeld; }
+bool PointerPressed() { return edges.pressed; }
+bool PointerReleased() { return edges.released; }
+Vec2 Wheel() { return edges.wheel; }
+
+bool KeyPressed(Key key) { return KeysReachGame() && std::ranges::count(edges.pressedKeys, key) > 0; }
+bool KeyHeld(Key key) { return KeysReachGame() && heldKeys.contains(key); }
+
+const std::string& TypedText() { return edges.text; }
+const std::vector<Key>& TypedKeys() { return edges.typedKeys; }
+void SetTextFocus(bool focused) { textFocus = focused; }
+bool HasTextFocus() { return textFocus; }
+
+void PostPointerMove(Vec2 position) {
+    events.push_back([=] { MovePointer(position); });
+}
+
+void PostPointerButton(Vec2 position, bool down) {
+    events.push_back([=] {
+        MovePointer(position);
+        if (down == pointerHeld) return;
+        pointerHeld = down;
+        (down ? edges.pressed : edges.released) = true;
+        // A finger comes down out of the air: it has not moved there.
+        if (down) edges.pointerDelta = {};
+    });
+}
+
+void PostWheel(Vec2 notches) {
+    events.push_back([=] { edges.wheel += notches; });
+}
+
+void PostKey(Key key, bool down) {
+    events.push_back([=] {
+        if (!down) return void(heldKeys.erase(key));
+        edges.typedKeys.push_back(key);
+        if (heldKeys.insert(key).second) edges.pressedKeys.push_back(key);
+    });
+}
+
+void PostText(std::string utf8) {
+    events.push_back([text = std::move(utf8)] { edges.text += text; });
+}
+
+void BeginStep() {
+    edges = {};
+    for (; !events.empty() && !edges.pressed && !edges.released; events.pop_front()) events.front()();
+}
+
+}  // namespace engine::Input
