@@ -6,10 +6,13 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_clip.hpp"
 
 namespace engine {
+
+class MemorySoundFile;
 
 /// Reads a clip's samples in order, at its own rate. Playback and analysis both use it, so they agree on every time.
 class AudioDecoder {
@@ -29,10 +32,10 @@ public:
     void Seek(int64_t frame);
 
 private:
-    class Stream;
-
     AudioClipPtr m_clip;
-    std::unique_ptr<Stream> m_stream;
+    std::unique_ptr<MemorySoundFile> m_file;
+    std::vector<float> m_allChannels;
+    bool m_pastEnd = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -9,7 +10,7 @@
 
 namespace engine {
 
-struct Voice;
+class Voice;
 
 /// Plays a clip, and any number of one-shots over it. It falls silent when it is disabled or destroyed.
 /// Fields: `clip`, `volume`, `loop`, `playOnEnable`.
@@ -60,7 +61,9 @@ private:
     void OnDisable() override { Stop(); }
 
     void StartVoice(double position, double delay);
+    void MoveVoice(double position) { StartVoice(position, RemainingDelay()); }
     void EndVoice();
+    double RemainingDelay() const;
 
     AudioClipPtr m_clip;
     float m_volume = 1;
@@ -69,6 +72,9 @@ private:
     bool m_paused = false;
     /// Where the next `Play` starts.
     double m_cue = 0;
+    double m_pausedDelay = 0;
+    /// The mixer's time when the playing clip was last moved by `SetTime`.
+    std::optional<double> m_soughtAt;
     std::shared_ptr<Voice> m_voice;
     std::vector<std::shared_ptr<Voice>> m_oneShots;
 };

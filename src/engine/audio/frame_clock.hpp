@@ -25,7 +25,8 @@ public:
     void SetSuspended(bool suspended);
 
 private:
-    double FollowDevice(double now, double elapsed);
+    double FollowDevice(double played, double elapsed);
+    void LetGoOfDevice();
 
     std::unique_ptr<AudioOutput> m_output;
     bool m_suspended = false;

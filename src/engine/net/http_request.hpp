@@ -78,7 +78,7 @@ public:
 
 private:
     void Pump();
-    void Finish(std::string connectionError);
+    void End(HttpResult result, std::string error);
 
     std::string m_url;
     std::vector<std::string> m_headers;

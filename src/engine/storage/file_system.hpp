@@ -32,6 +32,8 @@ bool RenameFile(const std::string& from, const std::string& to);
 /// The full paths of the files at any depth below a folder, sorted. Empty for a missing folder.
 std::vector<std::string> ListFiles(const std::string& folder);
 
+std::string AbsolutePath(const std::string& path);
+
 /// Of "/music/a.b.mp3": "/music", "a.b.mp3", "a.b" and ".mp3".
 std::string FolderOf(std::string_view path);
 std::string FileNameOf(std::string_view path);

@@ -1,0 +1,129 @@
+#include "engine/audio/audio_output.hpp"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <array>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include "engine/audio/mixer.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/wall_clock.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int kBlockFrames = 512;
+constexpr double kBlockSeconds = static_cast<double>(kBlockFrames) / Mixer::kSampleRate;
+
+/// Mixed blocks that wait for the device: more ride out a busier machine, and make effects sound later.
+constexpr int kBlocksAhead = 3;
+
+/// A block that the device takes is heard once the one that it already holds has run out.
+constexpr int kBlocksInDevice = 1;
+
+using Block = std::array<float, kBlockFrames * Mixer::kChannels>;
+
+/// A thread of ours decodes and mixes ahead, so that the device's own thread only copies. Blocks are numbered by their
+/// place in the device's time: one that is not ready is dropped, and the music stays in time.
+class SdlOutput final : public AudioOutput {
+public:
+    ~SdlOutput() override {
+        if (m_device) SDL_CloseAudioDevice(m_device);
+        if (m_subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool Open() {
+        m_subsystemStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!m_subsystemStarted) return false;
+        const SDL_AudioSpec format{
+            .freq = Mixer::kSampleRate,
+            .format = AUDIO_F32SYS,
+            .channels = Mixer::kChannels,
+            .samples = kBlockFrames,
+            .callback = [](void* self, Uint8* bytes, int size) { static_cast<SdlOutput*>(self)->Take(bytes, size); },
+            .userdata = this,
+        };
+        m_device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+        if (!m_device) return false;
+        m_mixingThread = std::jthread([this](const std::stop_token& stop) { MixAhead(stop); });
+        SDL_PauseAudioDevice(m_device, 0);
+        return true;
+    }
+
+    std::optional<Reading> LastReading() const override {
+        // SDL goes on calling an unplugged device, paced by rough sleeps.
+        if (SDL_GetAudioDeviceStatus(m_device) != SDL_AUDIO_PLAYING) return std::nullopt;
+        const std::scoped_lock lock(m_lock);
+        return m_reading;
+    }
+
+    void Follow(double offset) override { StartOver(offset); }
+    void Silence() override { StartOver(std::nullopt); }
+
+private:
+    void StartOver(std::optional<double> offset) {
+        const std::scoped_lock lock(m_lock);
+        m_offset = offset;
+        m_mixed = m_taken;
+        m_roomToMix.notify_one();
+    }
+
+    void Take(Uint8* bytes, int size) {
+        const std::scoped_lock lock(m_lock);
+        if (m_taken < m_mixed && size == sizeof(Block)) {
+            std::memcpy(bytes, m_blocks[m_taken % kBlocksAhead].data(), size);
+        } else {
+            std::memset(bytes, 0, size);
+        }
+        m_reading = {static_cast<double>(m_taken - kBlocksInDevice) * kBlockSeconds, WallClock::SinceStartup()};
+        ++m_taken;
+        m_roomToMix.notify_one();
+    }
+
+    void MixAhead(const std::stop_token& stop) {
+        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_HIGH);
+        std::unique_lock lock(m_lock);
+        const auto hasRoom = [this] { return m_offset && m_mixed < m_taken + kBlocksAhead; };
+        while (m_roomToMix.wait(lock, stop, hasRoom) && !stop.stop_requested()) {
+            const int64_t number = m_mixed = std::max(m_mixed, m_taken);
+            const double offset = *m_offset;
+
+            lock.unlock();
+            Block block;
+            Mixer::Render(static_cast<double>(number) * kBlockSeconds + offset, block);
+            lock.lock();
+
+            if (m_offset != offset || m_mixed != number) continue;
+            m_blocks[number % kBlocksAhead] = block;
+            ++m_mixed;
+        }
+    }
+
+    bool m_subsystemStarted = false;
+    SDL_AudioDeviceID m_device = 0;
+
+    mutable std::mutex m_lock;
+    std::condition_variable_any m_roomToMix;
+    std::array<Block, kBlocksAhead> m_blocks{};
+    int64_t m_mixed = 0;
+    int64_t m_taken = 0;
+    std::optional<double> m_offset;
+    std::optional<Reading> m_reading;
+
+    std::jthread m_mixingThread;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> OpenAudioOutput() {
+    auto output = std::make_unique<SdlOutput>();
+    if (output->Open()) return output;
+    Log::Warning(fmt::format("No sound device, so the game is silent: {}", SDL_GetError()));
+    return nullptr;
+}
+
+}  // namespace engine
