@@ -8,10 +8,10 @@ namespace engine::Device {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kLanguageNames[] = {
-    {"ar", "Arabic"},  {"de", "German"},     {"en", "English"},    {"es", "Spanish"},   {"fr", "French"},
-    {"hi", "Hindi"},   {"id", "Indonesian"}, {"it", "Italian"},    {"ja", "Japanese"},  {"ko", "Korean"},
-    {"nl", "Dutch"},   {"pl", "Polish"},     {"pt", "Portuguese"}, {"ru", "Russian"},   {"th", "Thai"},
-    {"tr", "Turkish"}, {"uk", "Ukrainian"},  {"vi", "Vietnamese"}, {"C", "English"},    {"POSIX", "English"},
+    {"ar", "Arabic"},  {"de", "German"},     {"en", "English"},    {"es", "Spanish"},  {"fr", "French"},
+    {"hi", "Hindi"},   {"id", "Indonesian"}, {"it", "Italian"},    {"ja", "Japanese"}, {"ko", "Korean"},
+    {"nl", "Dutch"},   {"pl", "Polish"},     {"pt", "Portuguese"}, {"ru", "Russian"},  {"th", "Thai"},
+    {"tr", "Turkish"}, {"uk", "Ukrainian"},  {"vi", "Vietnamese"}, {"C", "English"},   {"POSIX", "English"},
 };
 
 struct Locale {

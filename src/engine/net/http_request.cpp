@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/handle.hpp"
+#include "engine/core/text.hpp"
 #include "engine/net/transfer.hpp"
 #include "engine/scene/frame.hpp"
 
@@ -42,6 +43,16 @@ void HttpRequest::Abort() {
     if (!IsDone()) End(HttpResult::ConnectionError, "Request aborted");
 }
 
+std::optional<std::string> HttpRequest::ResponseHeader(std::string_view name) const {
+    for (const std::string_view line : m_responseHeaders) {
+        const size_t colon = line.find(':');
+        if (colon != std::string_view::npos && EqualsIgnoringCase(line.substr(0, colon), name)) {
+            return std::string(Trim(line.substr(colon + 1)));
+        }
+    }
+    return std::nullopt;
+}
+
 float HttpRequest::Progress() const {
     if (Succeeded()) return 1;
     if (m_receivedBytes == 0) return 0;
@@ -63,6 +74,7 @@ void HttpRequest::Pump() {
     if (m_status == 0 && news.status != 0) {
         m_status = news.status;
         m_contentLength = news.contentLength;
+        m_responseHeaders = m_transfer->ResponseHeaders();
         OnResponse();
         if (endedByHook()) return;
     }

@@ -65,6 +65,7 @@ public:
     /// 0 until the answer begins. A readable file answers 200.
     int Status() const { return m_status; }
     std::optional<uint64_t> ContentLength() const { return m_contentLength; }
+    std::optional<std::string> ResponseHeader(std::string_view name) const;
     uint64_t ReceivedBytes() const { return m_receivedBytes; }
 
     /// 0 before the first byte of the body, 1 on success; 0.5 in between if the length is unknown.
@@ -87,6 +88,7 @@ private:
     std::string m_error;
     int m_status = 0;
     std::optional<uint64_t> m_contentLength;
+    std::vector<std::string> m_responseHeaders;
     uint64_t m_receivedBytes = 0;
     std::string m_body;
 };

@@ -25,6 +25,9 @@ public:
 
     virtual ~Transfer() = default;
     virtual News Poll() = 0;
+
+    /// The answer's lines of the form "Name: value".
+    virtual std::vector<std::string> ResponseHeaders() const { return {}; }
 };
 
 std::unique_ptr<Transfer> StartFileTransfer(const std::string& path);

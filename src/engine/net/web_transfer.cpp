@@ -67,6 +67,8 @@ public:
         return news;
     }
 
+    std::vector<std::string> ResponseHeaders() const override { return m_responseHeaders; }
+
 private:
     static void Drive(CURLM* multi) {
         int remaining = 0;
@@ -86,10 +88,14 @@ private:
     }
 
     static size_t ReceiveHeader(char* bytes, size_t, size_t count, void* self) {
+        auto& transfer = *static_cast<WebTransfer*>(self);
         const std::string_view line(bytes, count);
         if (line.starts_with("HTTP/")) {
             const size_t afterStatus = line.find(' ', line.find(' ') + 1);
-            static_cast<WebTransfer*>(self)->m_reason = afterStatus < count ? Trim(line.substr(afterStatus)) : "";
+            transfer.m_reason = afterStatus < count ? Trim(line.substr(afterStatus)) : "";
+            transfer.m_responseHeaders.clear();
+        } else {
+            transfer.m_responseHeaders.emplace_back(line);
         }
         return count;
     }
@@ -110,6 +116,7 @@ private:
     std::shared_ptr<CURLM> m_multi = SharedMulti();
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> m_headers{nullptr, curl_slist_free_all};
     std::string m_reason;
+    std::vector<std::string> m_responseHeaders;
     std::string m_bytes;
     bool m_bodyBegun = false;
     std::optional<CURLcode> m_outcome;

@@ -51,7 +51,8 @@ void LoadOrStartFresh(const std::string& path) {
     try {
         Load(path);
     } catch (const PreferenceFile::Corrupt& error) {
-        Log::Error(fmt::format("{0} is corrupt ({1}); keeping it as {0}.corrupt and starting fresh", path, error.what()));
+        Log::Error(
+            fmt::format("{0} is corrupt ({1}); keeping it as {0}.corrupt and starting fresh", path, error.what()));
         SetAside(path);
         Load(path);
     }
