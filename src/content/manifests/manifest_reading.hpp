@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/manifests/manifest_text.hpp"
+
+namespace game::manifest {
+
+/// Where the index lies, below the built-in folder and below the server's root.
+std::string IndexPath();
+
+/// These parse, and log each line that they refuse.
+Index ReadIndex(std::string_view text);
+std::optional<FileList> ReadFileList(std::string_view text, Form form);
+
+/// `IsSafePath` for a file's name, logging a refusal.
+bool AcceptName(std::string_view name);
+
+}  // namespace game::manifest

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+
+#include "content/asset_loader.hpp"
+#include "content/text_asset.hpp"
+#include "framework/singleton.hpp"
+
+namespace game {
+
+/// Note charts: built in under "Notes/", else from the group "resources", downloaded when missing.
+/// The charts of imported ("DIY") songs are files in `DIYNotePath`.
+class NoteAssetManager final : public AssetLoader, public Singleton<NoteAssetManager> {
+public:
+    NoteAssetManager();
+
+    /// Answers only what a preload has fetched.
+    TextAsset Load(const std::string& assetName, bool isDIY = false) const;
+
+    /// Starts fetching a chart that will be needed later.
+    void Predown(const std::string& path);
+    void UnloadAll() { mLoadedAssets.clear(); }
+
+    /// Reads the chart of an imported song, at once.
+    void PreLoadDIY(const std::string& name, Callback<> onFailed = {});
+    TextAsset LoadDIY(const std::string& name) const;
+    void DeleteDIYNote(const std::string& fileName);
+
+    static std::string DIYNotePath();
+
+private:
+    void PreloadItem(const Item& item) override;
+
+    std::map<std::string, TextAsset> mDIYAssetsNotes;
+    std::map<std::string, TextAsset> mLoadedAssets;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+
+#include "content/asset_loader.hpp"
+#include "content/text_asset.hpp"
+#include "framework/singleton.hpp"
+
+namespace game {
+
+/// Data tables: built in under "Tables/", or as the start-up update left them in the group "game-112".
+class TextAssetManager final : public AssetLoader, public Singleton<TextAssetManager> {
+public:
+    TextAssetManager();
+
+    /// The preloaded text, else the built-in one.
+    TextAsset Load(const std::string& assetName);
+
+    void UnloadAll() { mLoadedAssets.clear(); }
+
+    /// Makes the next preload read that table again. `name` includes ".txt".
+    void UnloadAssets(const std::string& name);
+
+    /// Downloads tables into the cache without touching the version record.
+    void UpdateFiles(const std::vector<std::string>& resList);
+
+private:
+    void PreloadItem(const Item& item) override;
+    TextAsset FindLoadedOrBuiltIn(const std::string& key);
+
+    std::map<std::string, TextAsset> mLoadedAssets;
+};
+
+}  // namespace game
