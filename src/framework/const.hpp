@@ -4,6 +4,8 @@
 
 namespace game::Const {
 
+inline constexpr char kAppVersion[] = "1.0.0";
+
 /// The index of all resource groups.
 inline constexpr char FILE_VERSION[] = "allver-112.ver.txt";
 

@@ -9,6 +9,8 @@
 
 namespace game {
 
+inline constexpr LocalTime kEarliestDate{.year = 1};
+
 /// The form in which dates are stored, whatever the locale: "3/5/2025" is the fifth of March.
 std::string ToShortDate(const LocalTime& time);
 std::optional<LocalTime> ParseShortDate(std::string_view text);

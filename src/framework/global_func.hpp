@@ -16,7 +16,7 @@ int GetDIYSongId(std::string_view name);
 /// Tells the device to hold app-open ads back. With `autoBack` the wait returns to its default after that long.
 void SetOpenAdWaitTime(int seconds, bool autoBack = true);
 
-/// Starts an import: makes sure of the storage permission, then raises `ScanningPermitted`.
+/// Starts an import: raises `ScanningPermitted` if the device may be searched, and otherwise asks for the permission.
 void GetPerMissionScanning();
 inline Signal<> ScanningPermitted;
 
@@ -35,6 +35,9 @@ std::string GetTabeleForChannel(const std::string& mapText);
 std::string GetParamForChannel(const std::string& mapText);
 
 void AddStar(int value);
+
+/// Grants nothing: diamonds are stored through `MyDataManager::DiamondCount`.
+inline void AddDiamond(int) {}
 
 /// The player's data folder as a "file://" address.
 std::string GetPersisentPath();

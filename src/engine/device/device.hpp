@@ -59,6 +59,9 @@ std::vector<std::string> ScanAudioFiles();
 void Vibrate(int64_t milliseconds);
 inline Signal<int64_t> Vibrated;
 
+/// No part of the machine shows ads by itself, so asking it to hold them back only raises this, with the seconds.
+inline Signal<int> OpenAdWaitTimeSet;
+
 /// Opens a web page in the browser. An empty address does nothing.
 void OpenUrl(const std::string& url);
 

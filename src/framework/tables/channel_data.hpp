@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/preferences.hpp"
 #include "framework/tables/table_manager.hpp"
 
 namespace game {
@@ -30,6 +31,8 @@ struct ChannelData final : ITableItem {
 /// Assigns the player to a channel, and again only when the table of channels changes.
 class ChannelDataManager final : public TableManager<ChannelData, ChannelDataManager> {
 public:
+    static inline const Preference<std::string> StoredChannel{"OtherChannel"};
+
     std::string TableName() const override { return "Channel"; }
 
     /// The player's channel, assigned now if need be. Empty if there is none and the table has no rows.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/tables/ownership.hpp"
 #include "framework/tables/table_manager.hpp"
 
 namespace game {
@@ -37,18 +38,16 @@ protected:
     OutfitData(const char* keyPrefix, const char* counter) : m_keyPrefix(keyPrefix), m_counter(counter) {}
 
 private:
-    std::string OwnershipKey() const;
-
     const char* m_keyPrefix;
     const char* m_counter;
 };
 
 struct ActorClothData final : OutfitData {
-    ActorClothData() : OutfitData("SkinId", "total_song") {}
+    ActorClothData() : OutfitData("SkinId", kTotalSongs) {}
 };
 
 struct ActorHairData final : OutfitData {
-    ActorHairData() : OutfitData("HairId", "total_song") {}
+    ActorHairData() : OutfitData("HairId", kTotalSongs) {}
     void Fields(FieldList& fields);
 
     /// The id of the `ActorHairColorData` row that the style starts with.
@@ -56,7 +55,7 @@ struct ActorHairData final : OutfitData {
 };
 
 struct ActorSurferData final : OutfitData {
-    ActorSurferData() : OutfitData("SurferId", "total_surfer") {}
+    ActorSurferData() : OutfitData("SurferId", kTotalSurfers) {}
 };
 
 struct ActorHairColorData final : ITableItem {
