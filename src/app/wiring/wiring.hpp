@@ -6,4 +6,6 @@ namespace game {
 /// Runs once, before the first scene loads.
 void WireLayers();
 
+void WireContent();
+
 }  // namespace game

@@ -22,7 +22,7 @@ public:
     /// Lists one more file than the group's count allowed for.
     ResInfo& Add(const manifest::FileLine& line, ResState state);
 
-    bool SaveLocal(const std::string& path) const;
+    std::string StoredText() const;
 
     /// False unless the stored manifest lists at least one file.
     bool ReadLocal(const std::string& path);

@@ -1,0 +1,187 @@
+#include "content/resmgr_native.hpp"
+
+#include "content/manifests/manifest_reading.hpp"
+#include "content/manifests/remote_version.hpp"
+#include "engine/scene/delay.hpp"
+#include "engine/storage/file_system.hpp"
+#include "framework/const.hpp"
+#include "framework/game_log.hpp"
+
+namespace game {
+namespace {
+
+constexpr double kServerPatienceSeconds = 3;
+
+template <class Asset>
+bool Deliver(const ResmgrNative::OnLoad<Asset>& onLoad, const Asset& asset) {
+    onLoad(asset);
+    return asset != nullptr;
+}
+
+auto AsText(ResmgrNative::OnLoad<TextAsset> onLoad) {
+    return [onLoad](const std::string& bytes) {
+        return Deliver(onLoad, bytes.empty() ? nullptr : MakeTextAsset(bytes));
+    };
+}
+
+auto AsBundle(std::string path, ResmgrNative::OnLoad<AssetBundlePtr> onLoad) {
+    return [path, onLoad](const std::string& bytes) { return Deliver(onLoad, AssetBundle::Create(path, bytes)); };
+}
+
+}  // namespace
+
+ResmgrNative::ResmgrNative() = default;
+ResmgrNative::~ResmgrNative() = default;
+
+void ResmgrNative::BeginInit(std::string remoteUrl, OnResult onInit, std::vector<std::string> groups, int maxTaskCount,
+                             bool checkRemote) {
+    GameLog::Info("Resmgr Native Remote Url \n {} \nTaskMaxCount {}  CheckRemote {}", remoteUrl, maxTaskCount,
+                  checkRemote);
+    remoteurl = std::move(remoteUrl);
+    taskMaxCount = maxTaskCount;
+    verRemote.reset();
+    verLocal.BeginInit(localurl, cacheurl, groups);
+    GameLog::Debug("(ver)onInitLocal");
+    if (!checkRemote) return onInit({});
+    CheckRemote(std::move(onInit), std::move(groups));
+}
+
+void ResmgrNative::CheckRemote(OnResult onInit, std::vector<std::string> groups) {
+    GameLog::Debug("(ver)initRemote");
+    m_awaitingServer = true;
+    verRemote = std::make_unique<RemoteVersion>(*this, verLocal);
+    After(kServerPatienceSeconds, *verRemote, [this, onInit] {
+        if (m_awaitingServer) onInit({});
+    });
+    const auto onAnswer = [this, onInit](const Failure& error) {
+        if (!error) {
+            GameLog::Debug("(ver)onInitRemote");
+            m_awaitingServer = false;
+            verLocal.Merge(*verRemote);
+        }
+        onInit(error);
+    };
+    verRemote->BeginInit({*this, onAnswer}, std::move(groups));
+}
+
+void ResmgrNative::LoadAssetTextAsync(const std::string& group, const std::string& path, OnLoad<TextAsset> onLoad,
+                                      OnProgress onProgress) {
+    Fetch(group, path, AsText(std::move(onLoad)), std::move(onProgress));
+}
+
+void ResmgrNative::LoadAssetBundleAsync(const std::string& group, const std::string& path,
+                                        OnLoad<AssetBundlePtr> onLoad, OnProgress onProgress) {
+    const bool inGameGroup =
+        CheckGroupExist(group) && !CheckFileExist(group, path) && CheckFileExist(Const::RES_GROUP, path);
+    Fetch(inGameGroup ? Const::RES_GROUP : group, path, AsBundle(path, std::move(onLoad)), std::move(onProgress));
+}
+
+void ResmgrNative::LoadTextAsset(const std::string& group, const std::string& path, OnLoad<TextAsset> onLoad) {
+    ReadIfPresent(group, path, AsText(std::move(onLoad)));
+}
+
+void ResmgrNative::LoadAssetBundle(const std::string& group, const std::string& path, OnLoad<AssetBundlePtr> onLoad) {
+    ReadIfPresent(group, path, AsBundle(path, std::move(onLoad)));
+}
+
+void ResmgrNative::LoadBytesFromCache(const std::string& path, OnLoad<TextAsset> onLoad) {
+    AddFrameTask([this, path, onLoad] { AsText(onLoad)(LoadFromCacheDirect(path).value_or("")); });
+}
+
+void ResmgrNative::LoadAssetBundleFromCache(const std::string& path, OnLoad<AssetBundlePtr> onLoad) {
+    AddFrameTask([this, path, onLoad] { AsBundle(path, onLoad)(LoadFromCacheDirect(path).value_or("")); });
+}
+
+void ResmgrNative::Fetch(const std::string& group, const std::string& path, Consumer consume, OnProgress onProgress) {
+    if (CheckFileExist(group, path)) return Read(GetResInfo(group, path), std::move(consume));
+    const auto onDown = [this, group, path, consume](const Failure&) { ReadIfPresent(group, path, consume); };
+    Download(group, path, {*this, onDown}, std::move(onProgress));
+}
+
+void ResmgrNative::ReadIfPresent(const std::string& group, const std::string& path, Consumer consume) {
+    if (CheckFileExist(group, path)) return Read(GetResInfo(group, path), std::move(consume));
+    consume("");
+}
+
+void ResmgrNative::Read(std::shared_ptr<ResInfo> file, Consumer consume) {
+    const bool cached = file->state == ResState_UseDownloaded;
+    const auto onRead = [this, file, consume, cached](const Response& response) {
+        if (response.body.empty() && cached && file->builtIn) {
+            Forget(*file, ResState_UseLocal);
+            return Read(file, consume);
+        }
+        if (consume(response.body)) return;
+        GameLog::Error("(Res) Failed to load {}", file->RelativePath());
+        Forget(*file, ResState_UseRemote);
+    };
+    if (cached) return LoadFromStreamingAssetsCache(file->RelativePath(), {*this, onRead});
+    LoadFromStreamingAssets(file->RelativePath(), {*this, onRead});
+}
+
+void ResmgrNative::MarkMissing(const std::string& group, const std::string& path) {
+    if (const auto file = GetResInfo(group, path)) Forget(*file, ResState_UseRemote);
+}
+
+void ResmgrNative::Forget(ResInfo& file, ResState state) {
+    file.state = state;
+    file.needupdate = true;
+    verLocal.SaveGroup(file.groupname);
+}
+
+void ResmgrNative::Download(const std::string& group, const std::string& path, OnResult onDown, OnProgress onProgress) {
+    VerInfo* listing = verLocal.FindGroup(group);
+    if (!listing) return onDown("There is no group " + group);
+    if (!manifest::AcceptName(path)) return onDown("The name is not safe");
+    if (!listing->Find(path)) {
+        GameLog::Debug("remote:{} {}", group, path);
+        listing->Add({path}, ResState_UseRemote);
+    }
+
+    const auto onFetched = [this, group, path, onDown](const Response& response) {
+        if (const auto file = response.error ? nullptr : GetResInfo(group, path)) {
+            file->hash = response.hash;
+            file->size = response.size;
+            file->state = ResState_UseDownloaded;
+            file->needupdate = false;
+            verLocal.Save();
+        }
+        onDown(response.error);
+    };
+    GameLog::Debug("(ResmgrNative)   Download {}", path);
+    const auto file = listing->Find(path);
+    LoadFromRemote({.path = file->RelativePath(),
+                    .onload = {*this, onFetched},
+                    .onProgress = std::move(onProgress),
+                    .download = true,
+                    .listedHash = file->hash});
+}
+
+std::vector<std::shared_ptr<ResInfo>> ResmgrNative::GetNeedDownloadRes(const std::vector<std::string>& groups) {
+    std::vector<std::shared_ptr<ResInfo>> needed;
+    for (const std::string& name : groups) {
+        const VerInfo* group = verLocal.FindGroup(name);
+        if (!group) continue;
+        for (const auto& file : group->listfiles()) {
+            const bool isThumbnailCache = file->FileName() == "Thumbs.db" || file->FileName() == "thumbs.db";
+            if (file->needupdate && !isThumbnailCache) needed.push_back(file);
+        }
+    }
+    return needed;
+}
+
+std::shared_ptr<ResInfo> ResmgrNative::GetResInfo(const std::string& group, const std::string& path) {
+    const VerInfo* listing = verLocal.FindGroup(group);
+    return listing ? listing->Find(path) : nullptr;
+}
+
+bool ResmgrNative::CheckFileExist(const std::string& group, const std::string& path) {
+    const auto file = GetResInfo(group, path);
+    return file && file->IsPresent();
+}
+
+bool ResmgrNative::CheckFileExistCache(const std::string& group, const std::string& path) const {
+    const std::string relative = group + "/" + path;
+    return manifest::AcceptName(relative) && FileExists(cacheurl + "/" + relative);
+}
+
+}  // namespace game

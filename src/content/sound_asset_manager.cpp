@@ -1,0 +1,113 @@
+#include "content/sound_asset_manager.hpp"
+
+#include <span>
+
+#include "content/note_asset_manager.hpp"
+#include "content/resmgr_native.hpp"
+#include "engine/scene/delay.hpp"
+#include "engine/storage/file_system.hpp"
+#include "framework/const.hpp"
+#include "framework/game_log.hpp"
+
+namespace game {
+namespace {
+
+constexpr const char* kPreloadFolders[] = {"Sounds/SoundFX/", "Sounds/SoundUI/", "Sounds/Songs/"};
+constexpr const char* kLoadFolders[] = {"Sounds/SoundFX/", "Sounds/Songs/", "Sounds/SoundUI/", "Music/", "Effect/"};
+
+AudioClipPtr LoadBuiltIn(std::span<const char* const> folders, const std::string& name) {
+    for (const char* folder : folders) {
+        if (AudioClipPtr clip = AudioClip::Load(folder + name)) return clip;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+SoundAssetManager::SoundAssetManager() : AssetLoader("sounds/", "") {}
+
+void SoundAssetManager::PreloadItem(const Item& item) {
+    const auto loaded = mLoadedClips.find(item.key);
+    if (loaded != mLoadedClips.end() && loaded->second) return item.Report(true);
+
+    AudioClipPtr builtIn = LoadBuiltIn(kPreloadFolders, item.key);
+    if (!builtIn) return PreloadFromGroup(item);
+    mLoadedClips[item.key] = std::move(builtIn);
+    item.Report(true);
+}
+
+void SoundAssetManager::PreloadFromGroup(const Item& item) {
+    const auto unpack = [this, item](AssetBundlePtr bundle) {
+        const AudioClipPtr clip = bundle ? bundle->LoadAsset<AudioClipPtr>(item.key) : nullptr;
+        const std::string subject = fmt::format("<color=magenta>[{}-{}]</color>", item.groupPath, item.key);
+        if (clip) {
+            GameLog::Debug("Load Sound Success: bundle: {}", subject);
+            mLoadedClips[item.key] = clip;
+        } else if (bundle) {
+            GameLog::Warn("Load Sound error: Not Found in bundle: {}", subject);
+            ResmgrNative::Instance().MarkMissing(Const::RES_GROUP1, item.groupPath);
+        } else {
+            GameLog::Warn("Load Sound error: Not Found bundle: {}", subject);
+        }
+        item.Report(clip != nullptr);
+    };
+    ResmgrNative::Instance().LoadAssetBundleAsync(Const::RES_GROUP1, item.groupPath, {*this, unpack}, item.onProgress);
+}
+
+AudioClipPtr SoundAssetManager::Load(const std::string& assetName) {
+    if (const auto loaded = mLoadedClips.find(assetName); loaded != mLoadedClips.end()) return loaded->second;
+    AudioClipPtr clip = LoadBuiltIn(kLoadFolders, assetName);
+    if (!clip) GameLog::Warn("Load Sound error: Not Found: <color=magenta>[{}]</color>", assetName);
+    return mLoadedClips[assetName] = std::move(clip);
+}
+
+bool SoundAssetManager::CheckFileExist(const std::string& path) const {
+    ResmgrNative& resources = ResmgrNative::Instance();
+    const std::string file = GroupPathOf(path);
+    return resources.CheckFileExist(Const::RES_GROUP1, file) || resources.CheckFileExist(Const::RES_GROUP, file);
+}
+
+void SoundAssetManager::Predown(const std::string& path) {
+    const std::string file = GroupPathOf(path);
+    const bool present = ResmgrNative::Instance().CheckFileExist(Const::RES_GROUP1, file);
+    GameLog::Debug("(ResmgrNative) File {} Exist {}", file, present ? "True" : "False");
+    if (!present) Preload({file});
+}
+
+void SoundAssetManager::PreLoadDIY(const std::string& audioPath, Callback<> onFinish, Callback<> onFailed) {
+    m_diyRead.RenewLife();
+    if (AudioDIY && !audioPath.empty() && audioPath == currentDIYPath) return onFinish();
+    AwaitDIY(std::make_shared<AudioClipLoad>(audioPath), audioPath, std::move(onFinish), std::move(onFailed));
+}
+
+void SoundAssetManager::AwaitDIY(std::shared_ptr<AudioClipLoad> load, std::string audioPath, Callback<> onFinish,
+                                 Callback<> onFailed) {
+    After(0, m_diyRead, [=, this] {
+        if (!load->Done()) return AwaitDIY(load, audioPath, onFinish, onFailed);
+        if (!load->Clip()) {
+            FailDIY(audioPath);
+            return onFailed();
+        }
+        SetDIYAudio(load->Clip(), audioPath);
+        onFinish();
+    });
+}
+
+void SoundAssetManager::FailDIY(const std::string& audioPath) {
+    ClearAudioDIY();
+    DIYAudioMissing();
+    NoteAssetManager::Instance().DeleteDIYNote(StemOf(audioPath));
+}
+
+void SoundAssetManager::SetDIYAudio(AudioClipPtr clip, std::string path) {
+    AudioDIY = std::move(clip);
+    currentDIYPath = std::move(path);
+    GameLog::Error(currentDIYPath);
+}
+
+void SoundAssetManager::ClearAudioDIY() {
+    AudioDIY = nullptr;
+    currentDIYPath.clear();
+}
+
+}  // namespace game
