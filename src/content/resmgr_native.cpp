@@ -19,9 +19,8 @@ bool Deliver(const ResmgrNative::OnLoad<Asset>& onLoad, const Asset& asset) {
 }
 
 auto AsText(ResmgrNative::OnLoad<TextAsset> onLoad) {
-    return [onLoad](const std::string& bytes) {
-        return Deliver(onLoad, bytes.empty() ? nullptr : MakeTextAsset(bytes));
-    };
+    return
+        [onLoad](const std::string& bytes) { return Deliver(onLoad, bytes.empty() ? nullptr : MakeTextAsset(bytes)); };
 }
 
 auto AsBundle(std::string path, ResmgrNative::OnLoad<AssetBundlePtr> onLoad) {

@@ -55,7 +55,8 @@ void TextAssetManager::UpdateFiles(const std::vector<std::string>& resList) {
         if (name.empty()) continue;
         const std::string path = GroupPathOf(name);
         GameLog::Error("Down Load Files  {}", path);
-        ResmgrNative::Instance().LoadFromRemote({.path = fmt::format("{}/{}", Const::RES_GROUP, path), .download = true});
+        ResmgrNative::Instance().LoadFromRemote(
+            {.path = fmt::format("{}/{}", Const::RES_GROUP, path), .download = true});
     }
 }
 

@@ -30,7 +30,9 @@ protected:
         Settings::Set("content_server", server.Address());
     }
 
-    static void Write(const std::string& path, std::string_view bytes) { ASSERT_TRUE(WriteFileAtomically(path, bytes)); }
+    static void Write(const std::string& path, std::string_view bytes) {
+        ASSERT_TRUE(WriteFileAtomically(path, bytes));
+    }
 
     static std::string FolderWith(const support::ContentServer::Files& files) {
         const std::string folder = support::TemporaryFolder();

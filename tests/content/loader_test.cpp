@@ -12,7 +12,8 @@ namespace {
 using testing::ElementsAre;
 
 std::string SteadySound(float level) {
-    return std::string(AudioClip::FromSamples("", std::vector(Mixer::kSampleRate, level), 1, Mixer::kSampleRate)->Bytes());
+    return std::string(
+        AudioClip::FromSamples("", std::vector(Mixer::kSampleRate, level), 1, Mixer::kSampleRate)->Bytes());
 }
 
 class ContentLoaders : public ContentFixture {

@@ -30,7 +30,8 @@ TEST(ContentManifestText, TheIndexRefusesGroupsThatLeadOutOfTheCache) {
 }
 
 TEST(ContentManifestText, SafePathsStayInTheirFolderAndOnTheirLine) {
-    for (const char* path : {"notes/a.txt", "a..b/..c", "sounds/曲 #1"}) EXPECT_TRUE(manifest::IsSafePath(path)) << path;
+    for (const char* path : {"notes/a.txt", "a..b/..c", "sounds/曲 #1"})
+        EXPECT_TRUE(manifest::IsSafePath(path)) << path;
     for (const char* path : {"/a", "\\a", "..", "a/../b", "a\\..\\b", "a/..", "a|b", "a\nb", "a\x7F"}) {
         EXPECT_FALSE(manifest::IsSafePath(path)) << path;
     }
@@ -47,7 +48,8 @@ TEST_F(ContentRecords, AFirstRunStoresTheBuiltInRecordUnlessTheDiskIsFull) {
     Device::Override().freeDiskMegabytes = 11;
     StartUp(false);
     EXPECT_EQ(Cached("game-112.ver.txt"), "Ver:1|FileCount:1\na.txt|qZk+NkcGgWq6PiVxeFDCbJzQ2J0=|3|1\n");
-    EXPECT_THAT(Cached("vercache.ver.txt"), testing::MatchesRegex(R"(Ver:1.game-112\|\|.{28}\|1.resources\|\|.{28}\|0.)"));
+    EXPECT_THAT(Cached("vercache.ver.txt"),
+                testing::MatchesRegex(R"(Ver:1.game-112\|\|.{28}\|1.resources\|\|.{28}\|0.)"));
     EXPECT_EQ(server.RequestCount(), 0u);
 }
 

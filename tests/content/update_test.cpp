@@ -233,7 +233,8 @@ TEST_F(ContentUpdate, UnsafeNamesReachNeitherTheServerNorTheDisk) {
     server.Publish(2, {{"game-112/../../escape.txt", "evil"}});
     support::LogCapture log;
     StartUp();
-    for (const char* name : {"../../../escape", "a|b", "a\nb"}) EXPECT_EQ(Preload(NoteAssetManager::Instance(), name), -1);
+    for (const char* name : {"../../../escape", "a|b", "a\nb"})
+        EXPECT_EQ(Preload(NoteAssetManager::Instance(), name), -1);
     EXPECT_FALSE(resources.SaveToCache("../escape.txt", "evil"));
 
     EXPECT_EQ(server.RequestCount(), 3u) << "the index and two lists";

@@ -72,7 +72,8 @@ void ContentServer::State::Answer(const httplib::Request& request, httplib::Resp
     const size_t first = ranged && fault != Fault::WrongRange ? asked.front().first : 0;
     response.status = !ranged ? 200 : first < bytes.size() ? 206 : 416;
     if (response.status == 416) return;
-    if (ranged) response.set_header("Content-Range", fmt::format("bytes {}-{}/{}", first, bytes.size() - 1, bytes.size()));
+    if (ranged)
+        response.set_header("Content-Range", fmt::format("bytes {}-{}/{}", first, bytes.size() - 1, bytes.size()));
     if (fault == Fault::Cut || fault == Fault::Stall) return SendHalf(path, bytes.substr(first), response);
     response.set_content(bytes.substr(first), "application/octet-stream");
 }
@@ -91,7 +92,8 @@ ContentServer::ContentServer() : m_state(std::make_unique<State>()) {
     State& state = *m_state;
     state.server.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(24).release(); };
     state.server.set_keep_alive_max_count(1);
-    state.server.Get("/Public/(.*)", [&state](const auto& request, auto& response) { state.Answer(request, response); });
+    state.server.Get("/Public/(.*)",
+                     [&state](const auto& request, auto& response) { state.Answer(request, response); });
     state.port = state.server.bind_to_any_port("127.0.0.1");
     state.thread = std::thread([&state] { state.server.listen_after_bind(); });
     while (!state.server.is_running()) std::this_thread::yield();

@@ -65,6 +65,7 @@ void RunSeconds(double seconds) { RunFrames(FramesIn(seconds)); }
 
 bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds) {
     for (int left = FramesIn(timeoutSeconds); left > 0 && !condition(); --left) {
+        if (BackgroundJobCount() > 0) std::this_thread::sleep_for(std::chrono::duration<double>(Time::kLongestStep));
         RunFrames();
     }
     return condition();

@@ -24,8 +24,8 @@ struct ContentRange {
 
 std::optional<ContentRange> ParseContentRange(const std::string& header) {
     ContentRange range;
-    const int read =
-        std::sscanf(header.c_str(), "bytes %18" SCNu64 "-%18" SCNu64 "/%18" SCNu64, &range.first, &range.last, &range.total);
+    const int read = std::sscanf(header.c_str(), "bytes %18" SCNu64 "-%18" SCNu64 "/%18" SCNu64, &range.first,
+                                 &range.last, &range.total);
     return read >= 2 ? std::optional(range) : std::nullopt;
 }
 

@@ -4,7 +4,9 @@
 
 namespace game {
 
-manifest::FileLine ResInfo::ToLine() const { return {name, hash, size, state + (needupdate ? ResState_NeedUpdate : 0)}; }
+manifest::FileLine ResInfo::ToLine() const {
+    return {name, hash, size, state + (needupdate ? ResState_NeedUpdate : 0)};
+}
 
 std::vector<std::string_view> ResInfo::GetPathList(std::string_view path) { return engine::Split(path, "/\\"); }
 

@@ -10,6 +10,8 @@
 namespace engine::Input {
 namespace {
 
+const Setting<bool> DeveloperKeys{"developer_keys", false};
+
 /// What happened in this step alone.
 struct Edges {
     Vec2 pointerDelta{};
@@ -28,7 +30,7 @@ bool pointerHeld = false;
 std::set<Key> heldKeys;
 bool textFocus = false;
 
-bool KeysReachGame() { return false; }
+bool KeysReachGame() { return DeveloperKeys.Get() && !textFocus; }
 
 void MovePointer(Vec2 position) {
     edges.pointerDelta += position - pointer;

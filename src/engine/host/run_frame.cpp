@@ -16,6 +16,7 @@ void RunFrame(double seconds, const std::function<void()>& afterStep) {
     const double step = seconds / stepCount;
     for (int i = 0; i < stepCount; ++i) {
         WallClock::AdvanceManual(step);
+        if (!Frame::Covered()) Mixer::Advance(step);
         Frame::Step(step);
         if (afterStep) afterStep();
     }
