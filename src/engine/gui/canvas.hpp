@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/gui/gui_rect.hpp"
@@ -13,9 +12,9 @@ namespace engine {
 class Canvas final : public GuiComponent {
 public:
     /// Until they are set, a nested canvas has those of the canvas around it.
-    std::string SortingLayer() const;
+    int SortingLayer() const;
     int SortingOrder() const;
-    void SetSortingLayer(std::string name) { m_sortingLayer = std::move(name); }
+    void SetSortingLayer(int layer) { m_sortingLayer = layer; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
 
     /// Scales an outermost canvas to be as wide (0) or as high (1) as the reference size. By default it is not scaled,
@@ -36,7 +35,7 @@ private:
     void OnAttach() override;
     void OnEnable() override { FitToScreen(); }
 
-    std::optional<std::string> m_sortingLayer;
+    std::optional<int> m_sortingLayer;
     std::optional<int> m_sortingOrder;
     std::optional<float> m_match;
 };

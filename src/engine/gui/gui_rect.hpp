@@ -22,7 +22,7 @@ void Read(FieldSource source, Anchors& anchors);
 class GuiRect final : public Component {
 public:
     /// The object's rectangle. One that has none gets one that fills its parent.
-    static GuiRect& Of(SceneObject& object) { return object.GetOrAdd<GuiRect>(); }
+    static GuiRect& Of(SceneObject& object);
 
     Vec2 AnchorMin() const { return m_anchors.min; }
     Vec2 AnchorMax() const { return m_anchors.max; }
@@ -70,6 +70,9 @@ public:
     /// A point of the screen in the object's own space.
     Vec2 FromScreen(Vec2 point) const;
 
+    /// For an outermost rectangle, whose parent is the screen, when that has another size.
+    void Refresh() { Resolve(AnchoredPosition()); }
+
     /// The size or the pivot has changed.
     Signal<> Resized;
 
@@ -88,7 +91,7 @@ private:
     };
 
     void OnAttach() override;
-    void OnParentChanged() override;
+    void OnParentChanged(Keep keep) override;
 
     Rect ParentArea() const;
     void Resolve(Vec2 anchoredPosition);
@@ -100,6 +103,7 @@ private:
     Vec2 m_sizeDelta{};
     Vec2 m_anchoredPosition{};
     Vec2 m_anchorPoint{};
+    Vec2 m_placedAt{};
     Rect m_area;
     bool m_attached = false;
 };

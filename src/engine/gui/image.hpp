@@ -1,15 +1,16 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/gui/graphic.hpp"
 #include "engine/gui/layout.hpp"
+#include "engine/gui/shapes.hpp"
 #include "engine/gui/sprite.hpp"
 
 namespace engine {
 
 class Material;
+struct Brush;
 
 /// How a picture takes up a rectangle of another shape. `Cover` crops it.
 enum class ImageFit { Contain, Cover, Stretch };
@@ -18,22 +19,6 @@ ENUM_NAMES(ImageFit, Contain, Cover, Stretch)
 /// The way in which a partly filled image grows. The round ones start at the top.
 enum class FillDirection { Right, Left, Up, Down, Clockwise, Anticlockwise };
 ENUM_NAMES(FillDirection, Right, Left, Up, Down, Clockwise, Anticlockwise)
-
-/// Multiplied into an image's colour. Templates give `[top, bottom]`, `{left, right}`, or all four by name.
-struct CornerColors {
-    Color bottomLeft, topLeft, topRight, bottomRight;
-};
-
-void Read(FieldSource source, CornerColors& colors);
-
-/// Templates give one number, `full` for a pill or circle, or four numbers clockwise from the top left.
-struct CornerRadii {
-    float topLeft = 0, topRight = 0, bottomRight = 0, bottomLeft = 0;
-
-    bool operator==(const CornerRadii&) const = default;
-};
-
-void Read(FieldSource source, CornerRadii& radii);
 
 /// A picture, or without one a plain shape: a rectangle, rounded or not, a pill, a circle or a ring.
 class Image : public Graphic, public Measurable {
@@ -56,11 +41,15 @@ public:
     void SetMaterial(std::shared_ptr<Material> material) { m_material = std::move(material); }
 
     Vec2 PreferredSize() override;
-    void Paint(Painter& painter) override;
     void Fields(FieldList& fields) override;
 
+protected:
+    void OnAttach() override;
+
 private:
-    void PaintShape(Painter& painter, Rect area) const;
+    void PaintPart(Painter& painter) const;
+    void PaintRingEnds(Painter& painter) const;
+    void PaintShape(Painter& painter, Rect area, const Brush& brush) const;
     void PaintPicture(Painter& painter, Rect area) const;
 
     SpritePtr m_sprite;

@@ -27,7 +27,6 @@ public:
     static void Invalidate(SceneObject& object);
 
 protected:
-    void OnAttach() override;
     void OnEnable() override { Invalidate(Object()); }
     void OnChildrenChanged() override { Invalidate(Object()); }
 

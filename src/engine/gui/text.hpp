@@ -39,9 +39,8 @@ public:
     const TextLayout& Lines() const;
 
     /// For a text field: keeps to one line at full size, and scrolls to show a caret before this character.
-    void SetCaret(std::optional<size_t> index) { m_caret = index; }
+    void SetCaret(std::optional<size_t> index);
 
-    void Paint(Painter& painter) override;
     void Fields(FieldList& fields) override;
 
 protected:
@@ -49,6 +48,8 @@ protected:
 
 private:
     void Changed();
+    void PaintLines(Painter& painter, Vec2 offset, float spread, Color color) const;
+    void PaintWithCaret(Painter& painter) const;
     const ShapedText& Shaped() const;
 
     std::string m_text;

@@ -59,7 +59,7 @@ protected:
     virtual void OnTriggerExit(Collider&) {}
 
     /// The object was given another parent; one of its children came, went, changed place or was switched on or off.
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(Keep) {}
     virtual void OnChildrenChanged() {}
 
     virtual void OnAppPause(bool /*paused*/) {}

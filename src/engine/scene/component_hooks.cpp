@@ -157,8 +157,8 @@ void ComponentHooks::Trigger(SceneObject& object, Collider& other, bool enters) 
            [&](Component& component) { enters ? component.OnTriggerEnter(other) : component.OnTriggerExit(other); });
 }
 
-void ComponentHooks::ParentChanged(SceneObject& object) {
-    Notify(object, [](Component& component) { component.OnParentChanged(); });
+void ComponentHooks::ParentChanged(SceneObject& object, Keep keep) {
+    Notify(object, [=](Component& component) { component.OnParentChanged(keep); });
 }
 
 void ComponentHooks::ChildrenChanged(SceneObject& object) {

@@ -25,7 +25,7 @@ public:
     static void Run(FrameHook hook, float dt, const SceneObject* within = nullptr);
 
     static void Trigger(SceneObject& object, Collider& other, bool enters);
-    static void ParentChanged(SceneObject& object);
+    static void ParentChanged(SceneObject& object, Keep keep);
     static void ChildrenChanged(SceneObject& object);
     static void AppPause(bool paused);
     static void AppFocus(bool focused);

@@ -50,7 +50,7 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
         SetLocalScale(local);
     }
 
-    ComponentHooks::ParentChanged(*this);
+    ComponentHooks::ParentChanged(*this, keep);
     SceneTree::RefreshActive(*this);
     if (formerParent) ComponentHooks::ChildrenChanged(*formerParent);
     if (parent) ComponentHooks::ChildrenChanged(*parent);

@@ -2,28 +2,25 @@
 
 #include <string>
 
-#include "engine/core/color.hpp"
-#include "engine/scene/component.hpp"
+#include "engine/render/mesh_renderer.hpp"
 
 namespace engine {
 
 /// Flat text in the world, centred on its object and readable when looking along +z.
-class Text3D final : public Component {
+class Text3D final : public MeshRenderer {
 public:
     const std::string& GetText() const { return m_text; }
     void SetText(std::string text);
 
-    Color GetColor() const { return m_color; }
-    void SetColor(Color color);
-
     void Fields(FieldList& fields) override;
+    void Collect(DrawList& list) override;
 
 private:
     void OnAttach() override;
     void Rebuild();
 
     std::string m_text;
-    Color m_color = kWhite;
+    bool m_stale = true;
 
     /// In world units, like the outline's width.
     float m_size = 1;
