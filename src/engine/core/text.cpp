@@ -11,6 +11,8 @@ namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 /// Takes one character off the front of a text that is not empty.
@@ -37,8 +39,11 @@ char32_t TakeCodePoint(std::string_view& utf8) {
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view separators, EmptyParts empty) {
     std::vector<std::string_view> parts;
+    size_t cuts = 0;
+    for (const char separator : separators) cuts += std::ranges::count(text, separator);
+    parts.reserve(cuts + 1);
     for (size_t start = 0; start <= text.size();) {
-        const size_t end = std::min(text.find_first_of(separators, start), text.size());
+        const size_t end = std::ranges::find_first_of(text.substr(start), separators) - text.begin();
         if (end > start || empty == EmptyParts::Keep) parts.push_back(text.substr(start, end - start));
         start = end + 1;
     }
@@ -46,10 +51,9 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 }
 
 std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\n\v\f\r";
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == text.npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

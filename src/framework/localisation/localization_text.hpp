@@ -7,7 +7,7 @@
 
 namespace game {
 
-/// Keeps a text on its object showing a key's words in the current language.
+/// Keeps a text on its object showing a key's words in the current language. An empty key leaves the text alone.
 class LocalizedKey : public Component {
 public:
     void Fields(FieldList& fields) override { fields("key", key); }
@@ -15,9 +15,10 @@ public:
 
     std::string key;
 
-protected:
+private:
     void OnCreate() override;
-    virtual void Refresh() = 0;
+    void Refresh();
+    virtual void Show(const std::string& text) = 0;
 };
 
 /// For a GUI `Text`.
@@ -29,12 +30,12 @@ public:
     bool isHideSpecail = false;
 
 private:
-    void Refresh() override;
+    void Show(const std::string& text) override;
 };
 
 /// For a `Text3D`.
 class LocalizationTextMesh final : public LocalizedKey {
-    void Refresh() override;
+    void Show(const std::string& text) override;
 };
 
 /// For a `Text3D` that keeps the language of its first frame.
