@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "engine/gui/text.hpp"
 #include "engine/scene/message_bus.hpp"
+#include "framework/localisation/localization_text.hpp"
 #include "framework/localisation/ui_localization.hpp"
 #include "framework/message_types.hpp"
 #include "framework/my_data_manager.hpp"
@@ -53,6 +55,18 @@ TEST(FrameworkLocalisation, TheDevicesLanguageServesUntilThePlayerChooses) {
     }
     EXPECT_EQ(Name("language_name"), "Português");
     EXPECT_FALSE(Preferences::HasKey("Language"));
+}
+
+TEST(FrameworkLocalisation, ABoundTextFollowsItsKeyAndTheLanguage) {
+    support::UseFixtures("localisation");
+    Choose("English");
+    SceneObject& label = support::Build("{Text: {text: untouched}, LocalizationText: {isHideSpecail: true}}");
+    const Text& text = label.Require<Text>();
+    EXPECT_EQ(text.GetText(), "untouched");
+    label.Require<LocalizationText>().ChangeKey("stars");
+    EXPECT_EQ(text.GetText(), " of {1}");
+    Choose("Spanish");
+    EXPECT_EQ(text.GetText(), " de {1}");
 }
 
 TEST(FrameworkLocalisation, TheMessageIsSentOnlyWhileSomeTextListens) {
