@@ -22,6 +22,9 @@ public:
 
     SceneObject& Object() const { return *m_object; }
 
+    /// Rises from each component to the next one made.
+    uint64_t CreationOrder() const { return m_serial; }
+
     bool Enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
 

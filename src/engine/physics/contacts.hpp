@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+/// Finds and reports the contacts of each step. Colliders and rigid bodies enrol here while they are enabled.
+namespace Contacts {
+
+void Add(Collider& collider);
+void Remove(Collider& collider);
+std::vector<Rigidbody*>& Bodies();
+
+}  // namespace Contacts
+}  // namespace engine
