@@ -1,0 +1,54 @@
+#include "engine/audio/audio_output.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <thread>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/files.hpp"
+#include "support/engine.hpp"
+
+namespace engine {
+namespace {
+
+/// SDL's "disk" driver is a device that plays into a file.
+TEST(AudioOutput, TheDeviceGetsEachSampleAtItsPlaceOnTheTimeline) {
+    const std::string path = support::TemporaryFolder() + "/played.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+
+    // Each sample's value tells its time: a tenth for every second.
+    std::vector<float> ramp(10 * 44100);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 441000;
+    auto& source = SceneObject::Create("Speaker").Add<AudioSource>();
+    source.SetClip(AudioClip::FromSamples("ramp", ramp, 1, 44100));
+    source.Play();
+
+    auto output = OpenAudioOutput();
+    ASSERT_TRUE(output);
+    output->Follow(2);
+    while (output->LastReading().value_or(AudioOutput::Reading{}).played < 0.3) std::this_thread::yield();
+    output.reset();
+
+    const std::string bytes = ReadFile(path).value();
+    std::vector<float> played(bytes.size() / sizeof(float));
+    std::memcpy(played.data(), bytes.data(), played.size() * sizeof(float));
+
+    // The file may begin with blocks from before the device was started, and a busy machine may drop some.
+    constexpr size_t kBlock = 2 * 512;
+    std::optional<double> origin;
+    int heard = 0;
+    for (size_t end = kBlock; end <= played.size(); end += kBlock) {
+        if (played[end - 1] == 0) continue;
+        const double start = 10.0 * played[end - 1] - static_cast<double>(end / 2 - 1) / 44100;
+        if (!origin) origin = start;
+        EXPECT_NEAR(start, *origin, 1e-5);
+        ++heard;
+    }
+    ASSERT_GT(heard, 1);
+    EXPECT_NEAR(*origin, 1.95, 0.0501);
+}
+
+}  // namespace
+}  // namespace engine
