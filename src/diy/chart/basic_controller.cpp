@@ -1,0 +1,80 @@
+#include "diy/chart/basic_controller.hpp"
+
+#include <fmt/core.h>
+
+#include "diy/analysis/tambrel.hpp"
+#include "diy/chart/chart_generator.hpp"
+#include "diy/chart/diy_notes_writer.hpp"
+#include "engine/core/log.hpp"
+#include "engine/scene/handlers.hpp"
+#include "engine/storage/file_system.hpp"
+#include "framework/tables/diy_data.hpp"
+
+namespace game {
+namespace {
+
+constexpr double kShortestClipSeconds = 30;
+
+bool WriteChart(const std::string& fileName, std::span<const RingData> chart) {
+    const std::string folder = DIYData::NotesFolder();
+    if (!FolderExists(folder)) Log::Info("add to path :         " + folder);
+    if (FileExists(folder + "/" + fileName)) Log::Info("exist " + fileName);
+    return DIYNotesWriter::write(fileName, chart, folder);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(BasicController);
+
+std::string_view FailureTextKey(ChartState state) {
+    switch (state) {
+        case ChartState::TooShort: return "over_30_seconds";
+        case ChartState::TooFewOnsets: return "diy_no_beat";
+        case ChartState::WriteFailed: return "diy_not_saved";
+        default: return {};
+    }
+}
+
+std::shared_ptr<const ChartState> BasicController::SetAudioClip(AudioClipPtr clip) {
+    StopAllRoutines();
+    Finish(ChartState::Superseded);
+    m_audioClip = std::move(clip);
+    m_state = std::make_shared<ChartState>(ChartState::Writing);
+    Object().GetOrAdd<Tambrel>().NewSong(m_audioClip);
+    return m_state;
+}
+
+void BasicController::Handlers(HandlerList& handlers) {
+    handlers("OnReadyToPlay", this, &BasicController::OnReadyToPlay);
+}
+
+void BasicController::OnDestroy() {
+    Finish(ChartState::Superseded);
+    MonoSingleton::OnDestroy();
+}
+
+void BasicController::OnReadyToPlay() {
+    if (m_audioClip) Start(CreatePoint(m_audioClip));
+}
+
+Routine BasicController::CreatePoint(AudioClipPtr clip) {
+    const DIYSongData& song = Object().Get<Tambrel>()->Song();
+    const double length = static_cast<double>(song.sampleFrames) / clip->SampleRate();
+    Log::Info(fmt::format("CLIP Length:     {}", static_cast<float>(length)));
+    Log::Info(fmt::format("{}      duan     {}", song.sampleFrames, kFrameSpacing));
+    if (length < kShortestClipSeconds) co_return Finish(ChartState::TooShort);
+
+    const std::vector<RingData> chart = GenerateChart(song, clip->SampleRate(), Random());
+    if (chart.empty()) co_return Finish(ChartState::TooFewOnsets);
+
+    co_await NextFrame{};
+    Finish(WriteChart(clip->Name() + ".txt", chart) ? ChartState::Written : ChartState::WriteFailed);
+}
+
+void BasicController::Finish(ChartState state) {
+    if (m_state) *m_state = state;
+    m_state.reset();
+    m_audioClip.reset();
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/audio/audio_clip.hpp"
+#include "framework/mono_singleton.hpp"
+
+namespace game {
+
+enum class ChartState {
+    Writing,
+    Written,
+    /// A newer clip has taken its place. This is no failure to tell the player of.
+    Superseded,
+    TooShort,
+    TooFewOnsets,
+    WriteFailed,
+};
+
+/// The key of the text that tells the player why there is no chart; empty for the first three states.
+std::string_view FailureTextKey(ChartState state);
+
+/// Turns a clip into the chart file "DIYNotes/<clip name>.txt" in the data folder:
+///
+///     const auto chart = BasicController::Instance().SetAudioClip(clip);
+///     while (*chart == ChartState::Writing) co_await NextFrame{};
+class BasicController final : public MonoSingleton<BasicController> {
+public:
+    /// The answer follows this clip alone, and always leaves `Writing`. Only `Written` has touched the file.
+    std::shared_ptr<const ChartState> SetAudioClip(AudioClipPtr clip);
+
+    void Handlers(HandlerList& handlers) override;
+
+private:
+    void OnDestroy() override;
+
+    void OnReadyToPlay();
+    Routine CreatePoint(AudioClipPtr clip);
+    void Finish(ChartState state);
+
+    AudioClipPtr m_audioClip;
+    /// Null while no clip is being charted.
+    std::shared_ptr<ChartState> m_state;
+};
+
+}  // namespace game
