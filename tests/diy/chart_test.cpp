@@ -41,17 +41,18 @@ std::string Describe(const std::vector<RingData>& chart) {
                                     {1401, '*'}, {1501, '>'}, {1601, 'J'}, {1701, 'H'}};
     std::string text;
     for (const RingData& row : chart) {
-        text += fmt::format("{} {} {} {} {}{}{} {}{}\n", row.Type, row.Path, row.StartTime, row.EndTime,
-                            signs.at(row.Line1), signs.at(row.Line2), signs.at(row.Line3), signs.at(row.Line0),
-                            row.Action);
+        text +=
+            fmt::format("{} {} {} {} {}{}{} {}{}\n", row.Type, row.Path, row.StartTime, row.EndTime,
+                        signs.at(row.Line1), signs.at(row.Line2), signs.at(row.Line3), signs.at(row.Line0), row.Action);
     }
     return text;
 }
 
 TEST(DiyChart, OnsetsBecomeRoadsLanesAndObstacles) {
     auto random = AlwaysLeft();
-    const auto song = SongOf32Seconds({1.25, 2,    3,      3.5,   4,      5,  7,      7.5,   8,      8.5,  11, 13.5, 14, 14.5,
-                                       15.5, 15.625, 15.75, 15.875, 16, 16.125, 16.25, 16.375, 16.5, 23, 30, 31, 31.5});
+    const auto song =
+        SongOf32Seconds({1.25, 2,      3,     3.5,    4,  5,      7,     7.5,    8,    8.5, 11, 13.5, 14,  14.5,
+                         15.5, 15.625, 15.75, 15.875, 16, 16.125, 16.25, 16.375, 16.5, 23,  30, 31,   31.5});
 
     EXPECT_EQ(Describe(GenerateChart(song, kSampleRate, random)),
               "3 2000 0 0 ... .\n"

@@ -13,7 +13,8 @@ DIYSongData MeasureBands(const AudioClipPtr& clip, const AnalysisOptions& option
     DIYSongData song{.name = clip->Name(), .analyses = options.bands};
     SpectrumReader reader(clip);
     for (const auto* spectrum = reader.Next(); spectrum && !stop; spectrum = reader.Next()) {
-        for (AnalysisData& band : song.analyses) band.magnitude.push_back(DIYUtil::Sum(*spectrum, band.start, band.end));
+        for (AnalysisData& band : song.analyses)
+            band.magnitude.push_back(DIYUtil::Sum(*spectrum, band.start, band.end));
         ++song.length;
     }
     song.sampleFrames = reader.DecodedFrames();

@@ -70,7 +70,8 @@ int BestOf(int first, int last, Score score) {
 std::vector<int> Peaks(const Scores& scores, float level) {
     std::vector<int> peaks{0};
     for (int lag = kFirstLag; lag <= kLastLag; ++lag) {
-        if (scores[lag] > level && scores[lag] > scores[lag - 1] && scores[lag] >= scores[lag + 1]) peaks.push_back(lag);
+        if (scores[lag] > level && scores[lag] > scores[lag - 1] && scores[lag] >= scores[lag + 1])
+            peaks.push_back(lag);
     }
     return peaks;
 }

@@ -13,7 +13,9 @@ int& Lane(RingData& row, ObstaclePos lane) {
 
 void SetLanes(RingData& row, ObstacleType type) { row.Line1 = row.Line2 = row.Line3 = Code(type); }
 
-ObstaclePos RandomSide(RandomSource& random) { return random.Range(1, 3) == 1 ? ObstaclePos::Left : ObstaclePos::Right; }
+ObstaclePos RandomSide(RandomSource& random) {
+    return random.Range(1, 3) == 1 ? ObstaclePos::Left : ObstaclePos::Right;
+}
 
 bool HoldsOnlyNotes(const RingData& row) {
     const auto isPlain = [](int code) { return code == 0 || code == kSoundPoint; };

@@ -1,5 +1,6 @@
 #include "engine/core/wall_clock.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -22,7 +23,8 @@ std::tm Fields(double unixSeconds) {
 
 const double startup = Read<std::chrono::steady_clock>();
 std::optional<double> manualOrigin;
-double manualElapsed = 0;
+/// Atomic, because the log stamps lines from any thread.
+std::atomic<double> manualElapsed = 0;
 
 }  // namespace
 
@@ -46,7 +48,9 @@ int LocalTime::DayOfYear() const { return Fields(ToUnix()).tm_yday + 1; }
 
 double WallClock::Now() { return manualOrigin ? *manualOrigin + manualElapsed : Read<std::chrono::system_clock>(); }
 
-double WallClock::SinceStartup() { return manualOrigin ? manualElapsed : Read<std::chrono::steady_clock>() - startup; }
+double WallClock::SinceStartup() {
+    return manualOrigin ? manualElapsed.load() : Read<std::chrono::steady_clock>() - startup;
+}
 
 void WallClock::SetManual(double unixSeconds) { manualOrigin = unixSeconds - manualElapsed; }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/immortal.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/wall_clock.hpp"
 #include "engine/scene/frame.hpp"
@@ -21,10 +22,7 @@ struct Store {
     std::optional<double> failedAt;
 };
 
-Store& TheStore() {
-    static Store store;
-    return store;
-}
+Store& TheStore() { return Immortal<Store>(); }
 
 template <class T>
 const T* FindAs(std::string_view key) {

@@ -17,7 +17,9 @@ namespace {
 class Serving {
 public:
     explicit Serving(httplib::Server& server)
-        : m_server(server), m_port(server.bind_to_any_port("127.0.0.1")), m_thread([&] { server.listen_after_bind(); }) {
+        : m_server(server),
+          m_port(server.bind_to_any_port("127.0.0.1")),
+          m_thread([&] { server.listen_after_bind(); }) {
         setenv("no_proxy", "127.0.0.1", 1);
         server.set_keep_alive_max_count(1);
         while (!server.is_running()) std::this_thread::yield();
@@ -47,9 +49,8 @@ protected:
             response.set_redirect(request.get_param_value("to"));
             response.set_content("this way", "text/plain");
         });
-        m_server.Get("/status/(.*)", [](auto& request, auto& response) {
-            response.status = std::stoi(request.matches[1]);
-        });
+        m_server.Get("/status/(.*)",
+                     [](auto& request, auto& response) { response.status = std::stoi(request.matches[1]); });
         m_server.Get("/cut", [](auto&, auto& response) {
             response.set_content_provider(100, "text/plain", [](size_t offset, size_t, httplib::DataSink& sink) {
                 return offset == 0 && sink.write("0123456789", 10);
