@@ -102,7 +102,7 @@ private:
     void Update(float dt) override;
 
     Routine NotAvailableToDo(std::string type, FailCallback failCallback, bool wait);
-    Routine ShowRewardAdsLater(std::string type);
+    void EndWait(std::string_view type, const FailCallback& failCallback, bool wait);
     Routine PrepareVideo(double delaySeconds, bool isFirstLoad);
     game::LastInterAdShowed ChooseInterstitial(std::string_view page) const;
     void ReportRewardedEnd(std::string_view result) const;
