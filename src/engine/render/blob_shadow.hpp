@@ -20,6 +20,9 @@ public:
 
     /// The meshes within this object cast the shadow, so it never falls on them. By default it is the parent.
     Handle<SceneObject> caster;
+
+private:
+    void CollectOnGround(DrawList& list) const;
 };
 
 }  // namespace engine

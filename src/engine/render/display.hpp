@@ -27,6 +27,7 @@ struct FrameStats {
 
 FrameStats LastFrame();
 
+/// For the end of the program: nothing can be drawn afterwards.
 void Close();
 
 }  // namespace engine::Display

@@ -23,7 +23,7 @@ struct OverlayBatch {
     /// Null draws plain colour. It does not repeat.
     TextureRef texture;
 
-    /// Null multiplies texture and vertex colour. For another, copy "Shaders/Overlay" or "Shaders/Grey".
+    /// Null multiplies texture and vertex colour. The shaders "Overlay" and "Grey" suit it.
     MaterialRef material;
 
     std::optional<Rect> clip;

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class View;
+
 /// A number drawn anew for each particle: `2`, or `[1, 3]`.
 struct Spread {
     float low = 0;
@@ -111,10 +113,12 @@ private:
     void Simulate(float dt);
     void EmitDue(float dt);
     Particle Spawn();
+    Quat Orientation(const Particle& particle, Vec3 flight, const View& view) const;
 
     std::vector<Particle> m_particles;
     RandomSource m_random;
     bool m_emitting = false;
+    bool m_warmUpDue = false;
     float m_time = 0;
     float m_owed = 0;
 };

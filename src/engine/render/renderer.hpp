@@ -15,8 +15,6 @@ class DrawList;
 /// A component that cameras draw while it is active and enabled.
 class Renderer : public Component {
 public:
-    ~Renderer() override;
-
     static std::span<Renderer* const> AllActive();
 
     int MaterialCount() const { return static_cast<int>(m_slots.size()); }
@@ -43,7 +41,7 @@ public:
     std::optional<Color> color;
 
 protected:
-    Renderer();
+    explicit Renderer(MaterialRef material = nullptr) { SetMaterial(std::move(material)); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -58,10 +56,8 @@ private:
     struct Slots : std::vector<Slot> {};
     friend void Read(FieldSource source, Slots& slots);
 
-    void Unlist();
-
     Slots m_slots;
-    std::optional<size_t> m_listedAt;
+    size_t m_listedAt = 0;
 };
 
 }  // namespace engine

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-/// A GLSL resource in "Shaders/", with a YAML file of the same name that holds its materials' defaults. It stays for
-/// the process. See docs/rendering.md.
+/// A GLSL resource in "Shaders/", with a YAML file of the same name that holds its materials' defaults. That file
+/// may instead name another `shader` to take the code of. A shader stays for the process. See docs/rendering.md.
 class Shader {
 public:
     /// By its name below "Shaders/", such as "Toon". Null if there is none.

@@ -1,0 +1,121 @@
+#include "engine/render/display.hpp"
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <stdexcept>
+
+#include "engine/device/screen.hpp"
+#include "engine/render/draw_now.hpp"
+#include "engine/render/gl/frame_drawer.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int kTallestFirstWindow = 960;
+
+SDL_Window* window = nullptr;
+SDL_GLContext context = nullptr;
+std::optional<gl::FrameDrawer> drawer;
+
+[[noreturn]] void Fail(std::string_view problem) {
+    const std::string line = fmt::format("{}: {}", problem, SDL_GetError());
+    Display::Close();
+    throw std::runtime_error(line);
+}
+
+/// A software renderer frees and allocates large blocks in every frame. Handing them back to the system each time
+/// makes frames several times slower.
+void KeepFreedMemory() {
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+void CreateSurface(const std::string& title, int width, int height, Uint32 flags) {
+    KeepFreedMemory();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              flags | SDL_WINDOW_OPENGL);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (!context) Fail("cannot draw with OpenGL ES 3");
+    drawer.emplace();
+}
+
+void OpenHidden() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot draw off screen");
+    CreateSurface("", 16, 16, SDL_WINDOW_HIDDEN);
+}
+
+const gl::Target& DrawFrame(int width, int height) {
+    if (!drawer) OpenHidden();
+    return drawer->Draw(std::max(width, 1), std::max(height, 1));
+}
+
+}  // namespace
+
+void Display::OpenWindow(const std::string& title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a window");
+    // With no display SDL falls back on a driver that shows nothing, which nobody wants unless they asked for it.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_SetError("there is no display");
+        Fail("cannot open a window");
+    }
+
+    SDL_Rect desktop{};
+    const bool known = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
+    const int height = known ? std::min(kTallestFirstWindow, desktop.h * 9 / 10) : kTallestFirstWindow;
+    const int width = height * 9 / 16;
+    CreateSurface(title, width, height, SDL_WINDOW_RESIZABLE);
+    SDL_SetWindowMinimumSize(window, 180, 320);
+    SDL_GL_SetSwapInterval(1);
+    Screen::SetWindowSize(width, height);
+}
+
+void Display::Present() {
+    if (!drawer) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    Screen::SetWindowSize(width, height);
+
+    const Rect viewport = Screen::Viewport();
+    const auto pixels = [](float length) { return static_cast<int>(std::lround(length)); };
+    DrawFrame(pixels(viewport.width), pixels(viewport.height)).Show(pixels(viewport.x), pixels(viewport.y));
+    SDL_GL_SwapWindow(window);
+}
+
+Bitmap Display::Capture(int width, int height) { return DrawFrame(width, height).Read(); }
+
+void Display::DrawOffscreen(int width, int height) {
+    DrawFrame(width, height);
+    glFinish();
+}
+
+Display::FrameStats Display::LastFrame() { return drawer ? drawer->GetPainter().Stats() : FrameStats{}; }
+
+void Display::Close() {
+    drawer.reset();
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    context = nullptr;
+    window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void DrawMeshNow(const Mesh& mesh, const Material& material, Vec3 position, Quat rotation) {
+    if (!drawer) return;
+    const Mat4 matrix = glm::translate(Mat4(1), position) * glm::mat4_cast(rotation);
+    drawer->GetPainter().DrawNow(mesh, material, Instance::At(matrix, material.GetColor()));
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/render/frame_plan.hpp"
+
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/render_settings.hpp"
+#include "engine/render/renderer.hpp"
+
+namespace engine {
+
+FramePlan::FramePlan() : m_batches(Overlay::Collect()) {
+    const View& screen = m_views.emplace_back();
+    for (const OverlayBatch& batch : m_batches) AddBatch(batch, screen);
+
+    const std::vector<Camera*> cameras = Camera::AllActive();
+    uint32_t overlayLayers = 0;
+    for (const Camera* camera : cameras) {
+        if (!camera->overlay) continue;
+        overlayLayers |= camera->cullingMask.bits;
+        std::ranges::copy(Look(*camera, camera->cullingMask.bits).calls, std::back_inserter(m_overlayCalls));
+    }
+    std::ranges::stable_sort(m_overlayCalls, {}, &DrawCall::key);
+
+    for (const Camera* camera : cameras) {
+        if (!camera->overlay) m_passes.push_back(Look(*camera, camera->cullingMask.bits & ~overlayLayers));
+    }
+}
+
+FramePlan::Pass FramePlan::Look(const Camera& camera, uint32_t layers) {
+    const View& view = m_views.emplace_back(camera);
+    DrawList list(view, m_data);
+    for (Renderer* renderer : Renderer::AllActive()) {
+        if (LayerMask{layers}.Has(renderer->Object().Layer())) Guarded([&] { renderer->Collect(list); });
+    }
+    const MaterialRef& sky = RenderSettings::Current().sky;
+    const bool drawsSky = sky && camera.backdrop == Backdrop::Sky && !camera.overlay;
+    if (drawsSky) list.AddSky(*sky);
+    return {&camera, &view, drawsSky, list.Finish()};
+}
+
+void FramePlan::AddBatch(const OverlayBatch& batch, const View& view) {
+    static const Material plain(Shader::Require("Overlay"));
+    if (batch.indices.empty()) return;
+    const Material& material = batch.material ? *batch.material : plain;
+    m_overlayCalls.push_back({.view = &view,
+                              .material = &material,
+                              .key = batch.key,
+                              .firstIndex = m_data.indices.size(),
+                              .indexCount = batch.indices.size(),
+                              .flat = true, .texture = batch.texture.get(),
+                              .clip = batch.clip});
+
+    const auto base = static_cast<uint32_t>(m_data.vertices.size());
+    for (const uint32_t index : batch.indices) m_data.indices.push_back(base + index);
+    const Color tint = material.GetColor();
+    for (const OverlayVertex& vertex : batch.vertices) {
+        m_data.vertices.push_back({.position = Vec3(vertex.position, 0), .uv = vertex.uv, .color = vertex.color * tint});
+    }
+}
+
+}  // namespace engine

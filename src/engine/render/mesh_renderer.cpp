@@ -1,0 +1,22 @@
+#include "engine/render/mesh_renderer.hpp"
+
+#include "engine/render/draw_list.hpp"
+
+namespace engine {
+
+REGISTER_COMPONENT(MeshRenderer);
+
+Bounds MeshRenderer::WorldBounds() const {
+    return (mesh ? mesh->Extent() : Bounds{}).Transformed(Object().WorldMatrix());
+}
+
+void MeshRenderer::Fields(FieldList& fields) {
+    Renderer::Fields(fields);
+    fields("mesh", mesh);
+}
+
+void MeshRenderer::Collect(DrawList& list) {
+    if (mesh) list.AddMesh(*this, *mesh, Object().WorldMatrix());
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/render/texture.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <stdexcept>
+
+#include "engine/core/files.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
+
+namespace engine {
+namespace {
+
+/// The `width` or `height` of an SVG, or 0 unless it is written as a plain whole number.
+int SvgDimension(std::string_view svg, std::string_view attribute) {
+    const size_t start = svg.find("<svg");
+    if (start == svg.npos) return 0;
+    const std::string_view tag = svg.substr(start, svg.find('>', start) - start);
+    const std::string opening = fmt::format(" {}=\"", attribute);
+    const size_t at = tag.find(opening);
+    if (at == tag.npos) return 0;
+
+    int value = 0;
+    const char* last = tag.data() + tag.size();
+    const char* end = std::from_chars(tag.data() + at + opening.size(), last, value).ptr;
+    return end != last && *end == '"' ? value : 0;
+}
+
+}  // namespace
+
+TextureRef Texture::Load(std::string_view name) {
+    static std::map<std::string, TextureRef> loaded;
+    const auto path = Resources::Find(name, {".svg", ".png", ".jpg", ".jpeg"});
+    if (!path) return nullptr;
+    TextureRef& texture = loaded[*path];
+    if (texture) return texture;
+
+    texture = std::make_shared<Texture>();
+    const std::string file = path->substr(path->rfind('/') + 1);
+    texture->m_name = file.substr(0, file.rfind('.'));
+    texture->m_encoded = ReadFile(*path).value_or("");
+    texture->m_pixels = {SvgDimension(texture->m_encoded, "width"), SvgDimension(texture->m_encoded, "height")};
+    if (texture->Width() <= 0 || texture->Height() <= 0) texture->Pixels();
+    return texture;
+}
+
+TextureRef Texture::Decode(std::string_view encoded, std::string name) {
+    auto bitmap = Bitmap::Decode(encoded);
+    return bitmap ? FromBitmap(std::move(*bitmap), std::move(name)) : nullptr;
+}
+
+TextureRef Texture::FromBitmap(Bitmap bitmap, std::string name) {
+    auto texture = std::make_shared<Texture>();
+    texture->m_name = std::move(name);
+    texture->m_pixels = std::move(bitmap);
+    return texture;
+}
+
+TextureRef Texture::BlankAlpha(int width, int height) {
+    auto texture = FromBitmap({width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height)});
+    texture->m_alphaOnly = true;
+    return texture;
+}
+
+void Texture::Update(int x, int y, int width, int height, std::span<const uint8_t> pixels) {
+    Pixels();
+    const size_t pixelBytes = m_alphaOnly ? 1 : 4;
+    const size_t rowBytes = pixelBytes * width;
+    const bool inside = std::min({x, y, width, height}) >= 0 && x + width <= Width() && y + height <= Height();
+    if (!inside || pixels.size() < rowBytes * height) throw std::out_of_range("a texture update does not fit");
+
+    for (size_t row = 0; row < static_cast<size_t>(height); ++row) {
+        std::ranges::copy(pixels.subspan(row * rowBytes, rowBytes),
+                          m_pixels.bytes.begin() + ((y + row) * Width() + x) * pixelBytes);
+    }
+    m_gpu.Invalidate();
+}
+
+const Bitmap& Texture::Pixels() const {
+    if (!m_pixels.bytes.empty()) return m_pixels;
+    auto bitmap = Bitmap::Decode(m_encoded);
+    if (!bitmap) Log::Fault(fmt::format("the picture \"{}\" is broken", m_name));
+    m_pixels = bitmap ? std::move(*bitmap) : Bitmap::Filled(1, 1, kClear);
+    m_encoded = {};
+    return m_pixels;
+}
+
+void Read(FieldSource source, TextureRef& texture) {
+    const std::string& name = source.node.Text();
+    texture = name.empty() ? nullptr : Texture::Load(name);
+    if (!texture && !name.empty()) source.node.Fail(fmt::format("there is no picture \"{}\"", name));
+}
+
+}  // namespace engine
