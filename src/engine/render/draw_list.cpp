@@ -22,7 +22,9 @@ bool IsMirrored(const Mat4& matrix) {
 }
 
 /// Calls with the same of this can be one.
-auto StateOf(const DrawCall& call) { return std::tuple(call.key, call.material, call.mesh, call.subMesh, call.mirrored); }
+auto StateOf(const DrawCall& call) {
+    return std::tuple(call.key, call.material, call.mesh, call.subMesh, call.mirrored);
+}
 
 /// Where an upright line through `point` meets a triangle that faces up.
 std::optional<DrawList::Ground> PlumbLine(Vec3 point, Vec3 a, Vec3 b, Vec3 c) {
@@ -102,7 +104,9 @@ std::optional<DrawList::Ground> DrawList::GroundBelow(Vec3 point, const SceneObj
 
         const Geometry& geometry = call.mesh->Data();
         const std::vector<uint32_t>& indices = geometry.subMeshes[call.subMesh];
-        const auto corner = [&](size_t i) { return Vec3(item.matrix * Vec4(geometry.vertices[indices[i]].position, 1)); };
+        const auto corner = [&](size_t i) {
+            return Vec3(item.matrix * Vec4(geometry.vertices[indices[i]].position, 1));
+        };
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
             const auto hit = PlumbLine(point, corner(i + call.mirrored), corner(i + !call.mirrored), corner(i + 2));
             if (hit && hit->point.y <= point.y && (!highest || hit->point.y > highest->point.y)) highest = hit;

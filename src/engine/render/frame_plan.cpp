@@ -49,14 +49,16 @@ void FramePlan::AddBatch(const OverlayBatch& batch, const View& view) {
                               .key = batch.key,
                               .firstIndex = m_data.indices.size(),
                               .indexCount = batch.indices.size(),
-                              .flat = true, .texture = batch.texture.get(),
+                              .flat = true,
+                              .texture = batch.texture.get(),
                               .clip = batch.clip});
 
     const auto base = static_cast<uint32_t>(m_data.vertices.size());
     for (const uint32_t index : batch.indices) m_data.indices.push_back(base + index);
     const Color tint = material.GetColor();
     for (const OverlayVertex& vertex : batch.vertices) {
-        m_data.vertices.push_back({.position = Vec3(vertex.position, 0), .uv = vertex.uv, .color = vertex.color * tint});
+        m_data.vertices.push_back(
+            {.position = Vec3(vertex.position, 0), .uv = vertex.uv, .color = vertex.color * tint});
     }
 }
 

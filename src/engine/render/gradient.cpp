@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 template <class T>
-T Between(const std::vector<Stop<T>>& stops, float time, T fallback) {
+T ValueAt(const std::vector<Stop<T>>& stops, float time, T fallback) {
     if (stops.empty()) return fallback;
     const auto next = std::ranges::upper_bound(stops, time, {}, &Stop<T>::time);
     if (next == stops.begin()) return next->value;
@@ -21,7 +21,8 @@ std::vector<Stop<T>> ReadStops(const DataNode& node) {
     std::vector<Stop<T>> stops;
     for (const DataNode& item : node.items) {
         float time = static_cast<float>(stops.size()) / std::max<size_t>(node.items.size() - 1, 1);
-        if (node.IsMap()) Read({{.kind = DataNode::Kind::Scalar, .text = item.key, .file = item.file, .line = item.line}}, time);
+        if (node.IsMap())
+            Read({{.kind = DataNode::Kind::Scalar, .text = item.key, .file = item.file, .line = item.line}}, time);
         stops.push_back({time, ReadAs<T>({item})});
     }
     std::ranges::stable_sort(stops, {}, &Stop<T>::time);
@@ -30,10 +31,10 @@ std::vector<Stop<T>> ReadStops(const DataNode& node) {
 
 }  // namespace
 
-float Ramp::Evaluate(float time) const { return Between(keys, time, 1.0f); }
+float Ramp::Evaluate(float time) const { return ValueAt(keys, time, 1.0f); }
 
 Color Gradient::Evaluate(float time) const {
-    const Color color = Between(colorKeys, time, kWhite);
+    const Color color = ValueAt(colorKeys, time, kWhite);
     return color.WithAlpha(color.a * alpha.Evaluate(time));
 }
 

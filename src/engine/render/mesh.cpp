@@ -24,7 +24,8 @@ void Geometry::Transform(const Mat4& matrix) {
     for (Vertex& vertex : vertices) {
         vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
         const Vec3 normal = cofactors * vertex.normal;
-        if (const float length = glm::length(normal); length > 0) vertex.normal = normal / (mirrored ? -length : length);
+        if (const float length = glm::length(normal); length > 0)
+            vertex.normal = normal / (mirrored ? -length : length);
     }
     if (!mirrored) return;
     for (auto& indices : subMeshes) {

@@ -95,7 +95,8 @@ void ParticleSystem::Simulate(float dt) {
     if (m_particles.empty()) return;
 
     Vec3 fall = kUp * (-gravity * dt);
-    if (gravity != 0) fall = worldSpace ? fall * MeanScale(Object().WorldMatrix()) : Inverse(Object().Rotation()) * fall;
+    if (gravity != 0)
+        fall = worldSpace ? fall * MeanScale(Object().WorldMatrix()) : Inverse(Object().Rotation()) * fall;
     const float kept = std::exp(-drag * dt);
     for (Particle& particle : m_particles) {
         particle.age += dt;
@@ -145,8 +146,15 @@ ParticleSystem::Particle ParticleSystem::Spawn() {
         position = box * Vec3{draw({-0.5f, 0.5f}), draw({-0.5f, 0.5f}), draw({-0.5f, 0.5f})};
     }
 
-    Particle particle{position, direction * draw(speed) + velocity, DirectionWithin(m_random, 180), startColor,
-                      0, draw(life), draw(size), draw(rotation), draw(spin)};
+    Particle particle{position,
+                      direction * draw(speed) + velocity,
+                      DirectionWithin(m_random, 180),
+                      startColor,
+                      0,
+                      draw(life),
+                      draw(size),
+                      draw(rotation),
+                      draw(spin)};
     if (!palette.empty()) particle.color = startColor * palette[m_random.Range(0, static_cast<int>(palette.size()))];
     if (worldSpace) {
         const Mat4& world = Object().WorldMatrix();
@@ -159,7 +167,8 @@ ParticleSystem::Particle ParticleSystem::Spawn() {
 
 Quat ParticleSystem::Orientation(const Particle& particle, Vec3 flight, const View& view) const {
     const Quat roll = AngleAxis(particle.rotation, kForward);
-    if (facing == ParticleFacing::Tumble) return AngleAxis(particle.rotation, particle.axis) * LookRotation(particle.axis);
+    if (facing == ParticleFacing::Tumble)
+        return AngleAxis(particle.rotation, particle.axis) * LookRotation(particle.axis);
     if (facing == ParticleFacing::Up) return Euler({90, 0, 0}) * roll;
 
     const Vec3 along = Normalized(flight - view.Forward() * glm::dot(flight, view.Forward()));
@@ -190,7 +199,8 @@ void ParticleSystem::Collect(DrawList& list) {
             continue;
         }
         const auto corner = [&](float u, float v) {
-            return Vertex{centre + turn * Vec3((u - 0.5f) * width, (v - 0.5f) * height, 0), -view.Forward(), {u, v}, shade};
+            return Vertex{
+                centre + turn * Vec3((u - 0.5f) * width, (v - 0.5f) * height, 0), -view.Forward(), {u, v}, shade};
         };
         quads.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
     }

@@ -43,7 +43,9 @@ public:
     explicit GpuShader(const Shader& shader) : m_shader(shader) {}
 
     /// Bit i stands for switch i of the shader.
-    const Program& Variant(uint32_t switches) { return m_variants.try_emplace(switches, m_shader, switches).first->second; }
+    const Program& Variant(uint32_t switches) {
+        return m_variants.try_emplace(switches, m_shader, switches).first->second;
+    }
 
 private:
     const Shader& m_shader;

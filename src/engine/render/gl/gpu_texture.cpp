@@ -17,7 +17,8 @@ std::vector<uint8_t> BottomRowFirst(const Bitmap& bitmap) {
 
 void MultiplyByAlpha(std::vector<uint8_t>& bytes) {
     for (size_t pixel = 0; pixel < bytes.size(); pixel += 4) {
-        for (size_t i = pixel; i < pixel + 3; ++i) bytes[i] = static_cast<uint8_t>((bytes[i] * bytes[pixel + 3] + 127) / 255);
+        for (size_t i = pixel; i < pixel + 3; ++i)
+            bytes[i] = static_cast<uint8_t>((bytes[i] * bytes[pixel + 3] + 127) / 255);
     }
 }
 
@@ -38,7 +39,8 @@ GpuTexture::GpuTexture(const Texture& texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
     } else {
         MultiplyByAlpha(bytes);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bytes.data());
     }
     glGenerateMipmap(GL_TEXTURE_2D);
 }

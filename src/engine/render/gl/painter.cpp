@@ -48,7 +48,8 @@ const Program& ProgramFor(const DrawCall& call) {
 /// Shaders put out colours that are already multiplied by their alpha.
 void SetBlend(Blend blend) {
     Switch(GL_BLEND, blend != Blend::Opaque);
-    glBlendFunc(blend == Blend::Multiply ? GL_DST_COLOR : GL_ONE, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(blend == Blend::Multiply ? GL_DST_COLOR : GL_ONE,
+                blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
 Vec4 UniformValue(const Material& material, std::string_view name) {
@@ -183,7 +184,8 @@ void Painter::SetClip(const std::optional<Rect>& clip) {
     const Vec2 low = glm::round(glm::clamp(clip->Min(), Vec2{}, Screen::Size()) * m_pixelsPerUnit);
     const Vec2 high = glm::round(glm::clamp(clip->Max(), Vec2{}, Screen::Size()) * m_pixelsPerUnit);
     const Vec2 size = glm::max(high - low, Vec2{});
-    glScissor(static_cast<GLint>(low.x), static_cast<GLint>(low.y), static_cast<GLint>(size.x), static_cast<GLint>(size.y));
+    glScissor(static_cast<GLint>(low.x), static_cast<GLint>(low.y), static_cast<GLint>(size.x),
+              static_cast<GLint>(size.y));
 }
 
 void Painter::Submit(const DrawCall& call, const Name& instances) {

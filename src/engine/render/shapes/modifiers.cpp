@@ -56,7 +56,9 @@ void PaintBands(Geometry& geometry, Course course, const std::vector<float>& cut
     // A corner that lies on a cut but for rounding would leave slivers.
     constexpr float kSlack = 1e-4f;
     const Gauge gauge(geometry, course);
-    const auto bandAt = [&](float progress) -> size_t { return std::ranges::upper_bound(cuts, progress) - cuts.begin(); };
+    const auto bandAt = [&](float progress) -> size_t {
+        return std::ranges::upper_bound(cuts, progress) - cuts.begin();
+    };
 
     Geometry painted{.subMeshes = {}};
     for (const auto& indices : geometry.subMeshes) {
@@ -71,7 +73,8 @@ void PaintBands(Geometry& geometry, Course course, const std::vector<float>& cut
                 if (band < last) piece = Clip(piece, gauge, cuts[band], -1);
 
                 const auto base = static_cast<uint32_t>(painted.vertices.size());
-                for (const Vertex& vertex : piece) painted.vertices.emplace_back(vertex).color = vertex.color * colorOf(band, gauge(vertex));
+                for (const Vertex& vertex : piece)
+                    painted.vertices.emplace_back(vertex).color = vertex.color * colorOf(band, gauge(vertex));
                 for (uint32_t k = 2; k < piece.size(); ++k) painted.AddTriangle(base, base + k - 1, base + k);
             }
         }
@@ -133,8 +136,8 @@ void Lumps::Apply(Geometry& geometry) const {
     RandomSource random(seed);
     std::vector<Wave> waves;
     for (const float frequency : {2.0f, 2.5f, 3.0f, 3.5f, 4.5f, 5.5f}) {
-        waves.push_back({Normalized(WithinCube(random)) * frequency / size, Normalized(WithinCube(random)) * height / frequency * 1.5f,
-                         random.Range(0.0f, 2 * kPi)});
+        waves.push_back({Normalized(WithinCube(random)) * frequency / size,
+                         Normalized(WithinCube(random)) * height / frequency * 1.5f, random.Range(0.0f, 2 * kPi)});
     }
     Deform(geometry, [&](Vec3 point) {
         Vec3 moved = point;

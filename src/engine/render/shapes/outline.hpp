@@ -43,7 +43,8 @@ std::vector<Point> Smoothed(const std::vector<Point>& points, int steps, Ends en
         const Point a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
         for (int step = 0; step < steps; ++step) {
             const float t = static_cast<float>(step) / steps;
-            curve.push_back(b + (c - a + (a * 2.0f - b * 5.0f + c * 4.0f - d + ((b - c) * 3.0f + d - a) * t) * t) * (t / 2));
+            curve.push_back(b + (c - a + (a * 2.0f - b * 5.0f + c * 4.0f - d + ((b - c) * 3.0f + d - a) * t) * t) *
+                                    (t / 2));
         }
     }
     if (ends == Ends::Open) curve.push_back(points.back());

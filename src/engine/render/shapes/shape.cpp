@@ -171,7 +171,9 @@ private:
         fields("radius", m_radius)("thickness", m_thickness)("sides", m_sides);
     }
 
-    Geometry Build() const override { return Around(Arc({m_radius, 0}, m_thickness / 2, -180, 180, m_sides), Ends::Closed); }
+    Geometry Build() const override {
+        return Around(Arc({m_radius, 0}, m_thickness / 2, -180, 180, m_sides), Ends::Closed);
+    }
 
     float m_radius = 0.5f, m_thickness = 0.25f;
     Count m_sides{8};
@@ -189,9 +191,11 @@ private:
 
     Geometry Build() const override {
         std::vector<Vec2> points;
-        for (int i = 0; i <= m_rings; ++i) points.emplace_back(Lerp(m_radius, m_hole, static_cast<float>(i) / m_rings), 0);
+        for (int i = 0; i <= m_rings; ++i)
+            points.emplace_back(Lerp(m_radius, m_hole, static_cast<float>(i) / m_rings), 0);
         Geometry geometry = Around(points);
-        for (Vertex& vertex : geometry.vertices) vertex.uv = Vec2(vertex.position.x, vertex.position.z) / (2 * m_radius) + 0.5f;
+        for (Vertex& vertex : geometry.vertices)
+            vertex.uv = Vec2(vertex.position.x, vertex.position.z) / (2 * m_radius) + 0.5f;
         return geometry;
     }
 
@@ -211,7 +215,8 @@ private:
 
     Geometry Build() const override {
         const float half = m_height / 2;
-        Geometry geometry = Around({{0, -half}, {m_radius, half - m_height * m_crown}, {m_radius * m_table, half}, {0, half}});
+        Geometry geometry =
+            Around({{0, -half}, {m_radius, half - m_height * m_crown}, {m_radius * m_table, half}, {0, half}});
         geometry.Facet();
         return geometry;
     }
@@ -322,7 +327,8 @@ class Channel final : public Shape {
 
         Geometry geometry = Extrude(Rounded(corners, 3, Ends::Closed), {m_length, 0, 1, m_segments, m_caps});
         for (Vertex& vertex : geometry.vertices) {
-            const float across = vertex.position.x + std::copysign(std::max(vertex.position.y, 0.0f), vertex.position.x);
+            const float across =
+                vertex.position.x + std::copysign(std::max(vertex.position.y, 0.0f), vertex.position.x);
             vertex.uv = {0.5f + across / (2 * (outer + m_height)), 0.5f + vertex.position.z / m_length};
         }
         return geometry;
@@ -348,10 +354,10 @@ void Read(FieldSource source, Count& count) {
 
 std::unique_ptr<Shape> Shape::Create(std::string_view name) {
     static const std::map<std::string_view, std::unique_ptr<Shape> (*)()> kKinds{
-        {"Box", Make<Box>},         {"Capsule", Make<Capsule>}, {"Channel", Make<Channel>}, {"Cone", Make<Cone>},
-        {"Cylinder", Make<Cylinder>}, {"Disc", Make<Disc>},     {"Extrude", Make<Extruded>}, {"Gem", Make<Gem>},
-        {"Lathe", Make<Lathe>},     {"Plane", Make<Plane>},     {"Quad", Make<Quad>},       {"Sphere", Make<Sphere>},
-        {"Star", Make<Star>},       {"Torus", Make<Torus>},     {"Tube", Make<Tube>}};
+        {"Box", Make<Box>},           {"Capsule", Make<Capsule>}, {"Channel", Make<Channel>},  {"Cone", Make<Cone>},
+        {"Cylinder", Make<Cylinder>}, {"Disc", Make<Disc>},       {"Extrude", Make<Extruded>}, {"Gem", Make<Gem>},
+        {"Lathe", Make<Lathe>},       {"Plane", Make<Plane>},     {"Quad", Make<Quad>},        {"Sphere", Make<Sphere>},
+        {"Star", Make<Star>},         {"Torus", Make<Torus>},     {"Tube", Make<Tube>}};
     const auto found = kKinds.find(name);
     return found == kKinds.end() ? nullptr : found->second();
 }

@@ -52,7 +52,8 @@ std::vector<Ring> RingsOf(const Extrusion& extrusion) {
     const float bevel = std::min(extrusion.bevel, extrusion.depth / 2);
     const float straight = extrusion.depth / 2 - bevel;
     std::vector<Ring> rings;
-    for (int i = 0; i <= extrusion.segments; ++i) rings.push_back({Lerp(-straight, straight, Fraction(i, extrusion.segments)), 0, 0});
+    for (int i = 0; i <= extrusion.segments; ++i)
+        rings.push_back({Lerp(-straight, straight, Fraction(i, extrusion.segments)), 0, 0});
     for (int step = 1; bevel > 0 && step <= extrusion.bevelSteps; ++step) {
         const float lean = Fraction(step, extrusion.bevelSteps) * kPi / 2;
         const Ring ring{straight + bevel * std::sin(lean), bevel * (1 - std::cos(lean)), lean};
@@ -127,7 +128,8 @@ Geometry RoundedBox(Vec3 size, float bevel, int steps) {
     struct Face {
         Vec3 normal, up;
     };
-    const Face faces[] = {{-kForward, kUp}, {kForward, kUp}, {kRight, kUp}, {-kRight, kUp}, {kUp, kForward}, {-kUp, kForward}};
+    const Face faces[] = {{-kForward, kUp}, {kForward, kUp}, {kRight, kUp},
+                          {-kRight, kUp},   {kUp, kForward}, {-kUp, kForward}};
     const Vec3 half = glm::abs(size) / 2.0f;
     bevel = Clamp(bevel, 0.0f, std::min({half.x, half.y, half.z}));
 
@@ -155,7 +157,9 @@ Geometry Turn(const Outline& outline, int segments, float arcDegrees) {
         const OutlinePoint& point = outline[row];
         const bool smoothPole = std::abs(point.position.x) < 1e-5f && std::abs(point.normal.y) > 0.9f;
         const Vec2 normal = smoothPole ? Vec2(0, glm::sign(point.normal.y)) : point.normal;
-        return Vertex{outwards * point.position.x + kUp * point.position.y, outwards * normal.x + kUp * normal.y, {u, point.progress}};
+        return Vertex{outwards * point.position.x + kUp * point.position.y,
+                      outwards * normal.x + kUp * normal.y,
+                      {u, point.progress}};
     });
     return geometry;
 }
@@ -190,7 +194,8 @@ Geometry Puff(const Outline& outline, float depth) {
         const OutlinePoint& point = outline[column];
         const float angle = (Fraction(row, kSteps) - 0.5f) * kPi;
         const Vec2 position = point.position * std::cos(angle);
-        const Vec3 normal(point.normal * std::cos(angle) * depth / 2.0f, std::sin(angle) * glm::dot(point.position, point.normal));
+        const Vec3 normal(point.normal * std::cos(angle) * depth / 2.0f,
+                          std::sin(angle) * glm::dot(point.position, point.normal));
         return Vertex{Vec3(position, std::sin(angle) * depth / 2), Normalized(normal), position / (2 * reach) + 0.5f};
     });
     return geometry;
