@@ -2,6 +2,7 @@
 
 #include "engine/device/device.hpp"
 #include "engine/device/screen.hpp"
+#include "engine/render/material.hpp"
 #include "framework/game_log.hpp"
 
 namespace game::Utils {
@@ -17,6 +18,17 @@ int DeviceLevel() {
 bool IsPad() {
     constexpr float kWidestPhone = 0.6f;
     return Screen::Width() / Screen::Height() > kWidestPhone;
+}
+
+Routine LoadingTexture(std::shared_ptr<Material> loadingTextureMat, float speed) {
+    constexpr float kFirstOffset = -0.3f, kLastOffset = 0.6f;
+    for (bool reverse = false;; reverse = !reverse) {
+        loadingTextureMat->SetFloat("_Reverse", reverse);
+        for (float offset = kFirstOffset; offset <= kLastOffset; offset += speed) {
+            loadingTextureMat->SetFloat("_Offset", offset);
+            co_await NextFrame{};
+        }
+    }
 }
 
 bool IsNumber(std::string_view s) { return !s.empty() && s.find_first_not_of("0123456789") == s.npos; }
