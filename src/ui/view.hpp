@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/log.hpp"
 #include "engine/scene/component.hpp"
 #include "framework/prelude.hpp"
 

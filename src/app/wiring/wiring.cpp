@@ -5,6 +5,7 @@ namespace game {
 void WireLayers() {
     // Each of these has a source of its own in this folder.
     WireContent();
+    WireUi();
 }
 
 }  // namespace game

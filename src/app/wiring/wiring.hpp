@@ -7,5 +7,6 @@ namespace game {
 void WireLayers();
 
 void WireContent();
+void WireUi();
 
 }  // namespace game

@@ -33,8 +33,8 @@ private:
     };
 
     Routine Fly(Batch batch);
-    SceneObject* Launch(const Batch& batch, Callback<> onArrived);
-    void Flash(Vec3 position);
+    void Launch(const Batch& batch, const std::shared_ptr<int>& inFlight);
+    void Arrive(SceneObject& icon);
 
     ObjectPool m_diamonds{Template::Load("Effect/ReceivedFX1")};
     Handle<SceneObject> diamondOverEffect;

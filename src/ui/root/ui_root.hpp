@@ -27,7 +27,9 @@ public:
     SceneObject& SafeLayer(ECanvasLayer layer) const;
     Canvas& MainCanvas() const { return CanvasOf(ECanvasLayer::Main); }
     GuiRect& MainCanvasRts() const;
-    Camera* MainUICamera();
+    
+    /// Draws the 3D things on the layer "UI" among the canvases. Its world is the screen, in logical pixels.
+    Camera* MainUICamera() const;
 
     /// Moves an object to a layer's safe area, where it stays in place on the screen.
     void PutOnCanvas(ECanvasLayer dest, SceneObject* target) const;
@@ -51,7 +53,6 @@ public:
     /// For the device, once the player has allowed access to their music.
     void OpenDIYSearchWndDirect() { DIYSearchRequested()(); }
 
-    static Signal<>& CommonComponentCreated();
     static Signal<>& DIYSearchRequested();
 
     void Fields(FieldList& fields) override;
@@ -59,7 +60,8 @@ public:
 
 private:
     void OnCreate() override;
-    void Update(float dt) override;
+    void Update(float) override { FitCamera(); }
+    void FitCamera();
 
     std::array<Handle<SceneObject>, kCanvasLayerCount> m_layers;
     Handle<SceneObject> m_bannerBottom;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -100,12 +101,12 @@ protected:
     virtual void BeforeDeactive() {}
 
     /// For `OnClose`: the window stays as it is.
-    void CancelClose() { m_canBeClosed = false; }
+    void CancelClose() { m_closed = false; }
 
     static IWindow* FindOpen(const std::type_info& type);
 
-    /// Takes a new instance into care until the end of the frame.
-    static IWindow& Adopt(std::shared_ptr<IWindow> fresh);
+    /// Keeps an instance alive until the end of the frame.
+    static IWindow& Adopt(std::shared_ptr<IWindow> instance);
 
 private:
     SceneObject* ViewObject() const override { return m_object; }
@@ -113,13 +114,11 @@ private:
 
     void Build();
     void Dismantle();
-    void FadeTo(float alpha, std::function<void()> onDone);
     std::string FirstShowKey() const;
 
     Handle<SceneObject> m_object;
     Owner m_fade;
-    uint32_t m_savedCullingMask = 0;
-    bool m_canBeClosed = true;
+    std::optional<uint32_t> m_savedCullingMask;
     bool m_closed = false;
 };
 

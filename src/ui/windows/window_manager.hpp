@@ -54,9 +54,12 @@ bool PopWindosContains(const IWindow& window, PopListType list);
 /// Puts the windows set aside from this queue back in it, and forgets those set aside from the others.
 void ReadyPopWndToNormal(PopListType list);
 
-/// For `IWindow`. A window replaces any other of its class.
+/// For `IWindow`. From `Track` on, a window is the instance of its class; from `Add`, which follows its `OnOpen`, it
+/// is also among the open windows.
+void Track(IWindow& window);
 void Add(IWindow& window);
-void Remove(const IWindow& window);
+void Remove(IWindow& window);
+IWindow* FindInstance(const std::type_info& type);
 
 }  // namespace WindowManager
 }  // namespace game

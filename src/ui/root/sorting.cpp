@@ -1,0 +1,60 @@
+#include "engine/gui/canvas.hpp"
+#include "engine/render/particle_system.hpp"
+#include "framework/prelude.hpp"
+
+namespace game {
+namespace {
+
+/// The sorting layers of the UI root's canvases.
+enum class ESortingLayer { Default, SubWindow, Popup, MessageBox, Common, Guide };
+ENUM_NAMES(ESortingLayer, Default, SubWindow, Popup, MessageBox, Common, Guide)
+
+/// Sorts this object's canvas with the one around it, or just above that.
+class CanvasAutoSet final : public Component {
+public:
+    void Fields(FieldList& fields) override { fields("NeedAdd", NeedAdd); }
+
+private:
+    void OnFirstFrame() override {
+        Canvas* own = Object().Get<Canvas>();
+        const Canvas* outer = own ? own->Outer() : nullptr;
+        if (!outer) return;
+
+        own->SetSortingLayer(outer->SortingLayer());
+        own->SetSortingOrder(outer->SortingOrder() + (NeedAdd ? 1 : 0));
+    }
+
+    bool NeedAdd = false;
+};
+
+/// Gives this object's particles a fixed place among the canvases.
+class ParticleSystemDepth final : public Component {
+public:
+    void Fields(FieldList& fields) override { fields("layer", layer)("sortingOrder", sortingOrder); }
+
+private:
+    void OnEnable() override { Object().Require<ParticleSystem>().sorting = {static_cast<int>(layer), sortingOrder}; }
+
+    ESortingLayer layer = ESortingLayer::Default;
+    int sortingOrder = 0;
+};
+
+/// Draws the particles on and below this object just above the canvas that they are on.
+class ParticleSystemDepthAuto final : public Component {
+    void OnFirstFrame() override {
+        const Canvas* canvas = Object().GetInParents<Canvas>();
+        if (!canvas) return;
+
+        for (ParticleSystem* particles : Object().GetAllInChildren<ParticleSystem>()) {
+            particles->sorting = {canvas->SortingLayer(), canvas->SortingOrder() + 1};
+        }
+    }
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(CanvasAutoSet);
+REGISTER_COMPONENT(ParticleSystemDepth);
+REGISTER_COMPONENT(ParticleSystemDepthAuto);
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "engine/scene/frame.hpp"
+#include "ui/effects/resource_track_mover_manager.hpp"
+#include "ui/effects/track_mover.hpp"
+#include "ui_fixture.hpp"
+
+namespace game {
+namespace {
+
+using UiFlyToBar = UiFixture;
+
+TEST_F(UiFlyToBar, AnIconArrivesSoonFromAnywhereAtAnyFrameRate) {
+    SceneObject& target = Show("Rect: {anchor: top-right, size: 60, margin: 150}");
+    const Vec2 goal = CentreOf(target);
+    const Vec2 starts[] = {{540, 400}, {40, 40},           {goal.x, 300},       {goal.x, 1900},
+                           goal,       goal - Vec2{60, 0}, goal - Vec2{150, 20}};
+    for (const double step : {1 / 60.0, 1 / 100.0, 1 / 144.0}) {
+        for (const Vec2 start : starts) {
+            SceneObject& icon = Instantiate("Effect/ReceivedFX1");
+            icon.SetPosition({start, TrackMover::kDepth});
+            icon.SetWorldEuler({270, 90, 0});
+            bool arrived = false;
+            icon.Require<TrackMover>().StartMove(&target, EndType::UI_TF, {owner, [&] { arrived = true; }});
+            for (double time = 0; time < 1.6 && !arrived; time += step) Frame::Step(step);
+
+            EXPECT_TRUE(arrived) << "from " << start.x << ", " << start.y << " in steps of " << step;
+            EXPECT_LT(glm::distance(Vec2(icon.Position()), goal), 50);
+            DestroyNow(&icon);
+        }
+    }
+}
+
+TEST_F(UiFlyToBar, ABatchWithNowhereToGoStillCallsBack) {
+    int calls = 0;
+    UIRoot::Instance().Start(GlobalFunc::DelayGetChestView(ResourceTrackMoverManager::kPoints, 2, {}, {owner, [&] { ++calls; }}));
+    support::RunSeconds(0.3);
+    EXPECT_EQ(calls, 0);
+    support::RunSeconds(0.3);
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
+}  // namespace game
