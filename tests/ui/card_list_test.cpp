@@ -68,6 +68,7 @@ TEST_F(UiCardList, TenThousandRowsAreRightWhereverTheContentGoes) {
     int moves = 0;
     for (int round = 0; round < 150; ++round) {
         const float before = list.Content().AnchoredPosition().y;
+        Input::PostPointerMove(kMiddle);
         switch (round % 3) {
             case 0: list.Content().SetAnchoredY(round == 0 ? 2'098'800 : random.Range(0.0f, 2'090'000.0f)); break;
             case 1: support::Drag(kMiddle, kMiddle + Vec2{0, random.Range(-900.0f, 900.0f)}, 0.05); break;

@@ -33,7 +33,9 @@ children:
         return indices;
     }
 
-    static bool Shows(const Component& view, std::string_view arrow) { return view.Object().Require(arrow).ActiveSelf(); }
+    static bool Shows(const Component& view, std::string_view arrow) {
+        return view.Object().Require(arrow).ActiveSelf();
+    }
 
     void ExpectOnlyCellsInView(const std::string& direction, Vec2 forwards) {
         auto& view = Make<UICircularScrollViewPlus>("UICircularScrollViewPlus", "m_Direction: " + direction);

@@ -31,7 +31,8 @@ TEST_F(UiFlyToBar, AnIconArrivesSoonFromAnywhereAtAnyFrameRate) {
 
 TEST_F(UiFlyToBar, ABatchWithNowhereToGoStillCallsBack) {
     int calls = 0;
-    UIRoot::Instance().Start(GlobalFunc::DelayGetChestView(ResourceTrackMoverManager::kPoints, 2, {}, {owner, [&] { ++calls; }}));
+    UIRoot::Instance().Start(
+        GlobalFunc::DelayGetChestView(ResourceTrackMoverManager::kPoints, 2, {}, {owner, [&] { ++calls; }}));
     support::RunSeconds(0.3);
     EXPECT_EQ(calls, 0);
     support::RunSeconds(0.3);

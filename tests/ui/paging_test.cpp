@@ -49,8 +49,11 @@ TEST_F(UiPaging, ALongDragOrAFlickTurnsOnePage) {
         double seconds;
         int page;
         const char* dots;
-    } swipes[] = {{-300, 1, 0, "O.."},   {-450, 1, 1, ".O."},  {-150, 0.05, 2, "..O"},
-                  {-150, 0.05, 2, "..O"}, {150, 0.05, 1, ".O."}};
+    } swipes[] = {{-300, 1, 0, "O.."},
+                  {-450, 1, 1, ".O."},
+                  {-150, 0.05, 2, "..O"},
+                  {-150, 0.05, 2, "..O"},
+                  {150, 0.05, 1, ".O."}};
     for (const auto& swipe : swipes) {
         Swipe({swipe.distance, 0}, swipe.seconds);
         EXPECT_NEAR(view.Content()->AnchoredPosition().x, -1000 * swipe.page, 0.01) << swipe.distance;

@@ -90,9 +90,8 @@ TEST_F(UiWindow, RunsItsHooksInOrderAsTheActiveWindowChanges) {
 
 TEST_F(UiWindow, TheTopLayerThatCanBeActiveIsActive) {
     std::string toggles;
-    WindowManager::WindowToggled().Connect(owner, [&](IWindow& window, bool open) {
-        toggles += (open ? "+" : "-") + window.PrefabName();
-    });
+    WindowManager::WindowToggled().Connect(
+        owner, [&](IWindow& window, bool open) { toggles += (open ? "+" : "-") + window.PrefabName(); });
     GlobalFunc::OpenWnd<Box>();
     GlobalFunc::OpenWnd<A>();
     GlobalFunc::OpenWnd<Toast>();

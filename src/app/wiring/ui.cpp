@@ -9,7 +9,8 @@ namespace game {
 
 void WireUi() {
     const Owner& process = Owner::Process();
-    Button::SoundRequested().Connect(process, [](const std::string& name) { SoundManager::Instance().PlaySound(name); });
+    Button::SoundRequested().Connect(process,
+                                     [](const std::string& name) { SoundManager::Instance().PlaySound(name); });
     Device::StoragePermissionGranted.Connect(process, [] { UIRoot::Instance().OpenDIYSearchWndDirect(); });
     PlayerSignals::DiamondsChanged.Connect(process, [](bool animate) {
         const UIRoot* root = UIRoot::Find();

@@ -51,7 +51,10 @@ void TrackMover::Update(float dt) {
     const float angle = AngleBetween(direction, towards);
     const float closeness = InverseLerp(m_closingDistance, 0, m_distance);
     const bool aligned = angle / rotateVelocity <= kAlignedSeconds;
-    Turn(aligned ? angle : std::min(angle, rotateVelocity * dt), towards);
+
+    // It could orbit a target inside its turning circle for ever.
+    const bool tooNearToTurn = m_distance < 2 * m_velocity / Radians(rotateVelocity);
+    Turn(aligned || tooNearToTurn ? angle : std::min(angle, rotateVelocity * dt), towards);
     SetParticleSize(aligned ? 1 - closeness : InverseLerp(m_startAngle, 0, angle));
 
     Object().SetPosition(Object().Position() + direction * m_velocity * dt);

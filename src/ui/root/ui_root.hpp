@@ -27,7 +27,7 @@ public:
     SceneObject& SafeLayer(ECanvasLayer layer) const;
     Canvas& MainCanvas() const { return CanvasOf(ECanvasLayer::Main); }
     GuiRect& MainCanvasRts() const;
-    
+
     /// Draws the 3D things on the layer "UI" among the canvases. Its world is the screen, in logical pixels.
     Camera* MainUICamera() const;
 
