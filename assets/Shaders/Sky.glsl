@@ -1,14 +1,21 @@
 VARYING vec3 v_ray;
+VARYING vec2 v_fromSun;  // on the screen, which keeps the sun round, and in its radii
 
 #ifdef VERTEX
+uniform vec3 _SunDirection;
+uniform float _SunSize;
+
 void main() {
     gl_Position = vec4(a_position, 1.0);
     v_ray = u_forward.xyz + u_right.xyz * a_position.x + u_up.xyz * a_position.y;
+
+    vec3 sun = _SunDirection / max(dot(_SunDirection, u_forward.xyz), 0.001);
+    vec3 offset = (v_ray - sun) / radians(0.5 * max(_SunSize, 0.01));
+    v_fromSun = vec2(dot(offset, normalize(u_right.xyz)), dot(offset, normalize(u_up.xyz)));
 }
 #endif
 
 #ifdef FRAGMENT
-uniform vec3 _SunDirection;
 uniform vec4 _SunColor, _SunGlow;
 uniform float _SunSize, _Crescent, _Stars;
 
@@ -35,13 +42,11 @@ void main() {
     stars = Starlight(ray);
 #endif
 #ifdef HAS_SunSize
-    float radius = radians(_SunSize) * 0.5;
-    vec3 offset = (ray - normalize(_SunDirection)) / radius;
-    float away = length(offset);
-    float edge = radius * 600.0;
+    float away = length(v_fromSun);
+    float edge = _SunSize * 5.0;
     float disc = Saturate((1.0 - away) * edge);
 #ifdef HAS_Crescent
-    disc *= Saturate((length(offset - vec3(-0.8, 0.5, 0.0) * (1.0 - 0.7 * _Crescent)) - 0.9) * edge);
+    disc *= Saturate((length(v_fromSun - vec2(-0.8, 0.5) * (1.0 - 0.7 * _Crescent)) - 0.9) * edge);
 #endif
     // It sinks into the haze, or the ground would cut it off with a hard line.
     float risen = Saturate((ray.y - u_skyHorizon.w) * 24.0);

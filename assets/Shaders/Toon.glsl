@@ -27,7 +27,7 @@ uniform float _Softness, _Shade, _Rim, _Gloss, _GlossSize, _Cutoff;
 uniform vec3 _Emission;
 
 void main() {
-    vec4 base = v_color;
+    vec4 base = clamp(v_color, 0.0, 1.0);
 #ifdef HAS_MainTex
     base *= texture(_MainTex, v_uv);
 #endif

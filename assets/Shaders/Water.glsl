@@ -40,7 +40,9 @@ void main() {
     shallows += 0.55 * across * across - 0.15;
 #endif
     vec3 color = mix(_Deep.rgb, _Shallow.rgb, shallows);
-    color = mix(color, _Highlight.rgb, smoothstep(0.92, 1.04, height) * _Highlight.a * near);
+    float ripple = smoothstep(0.0, 0.06, 0.16 * swell.y * chop.x + 0.02 - abs(height - 0.1));
+    float glint = smoothstep(1.38, 1.46, height);
+    color = mix(color, _Highlight.rgb, max(0.7 * ripple, glint) * _Highlight.a * near);
 #ifdef HAS_Foam
     float edge = (across - 1.0) / _Foam + 1.0 + (0.2 * cells.y + 0.12 * chop.x) * near;
     float foam = 0.7 * smoothstep(0.0, 0.1, edge) + 0.3 * smoothstep(-0.7, -0.6, edge);

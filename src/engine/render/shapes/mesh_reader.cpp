@@ -42,7 +42,7 @@ struct Finish {
 
         Geometry placed;
         placed.Append(geometry, Placement(position, rotation, scale), material);
-        if (repeat) repeat->Apply(placed);
+        if (repeat) repeat->Apply(placed, position);
         if (mirror) {
             Vec3 flip(1);
             flip[static_cast<int>(*mirror)] = -1;

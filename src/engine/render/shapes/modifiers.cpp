@@ -159,7 +159,7 @@ void Repetition::Fields(FieldList& fields) {
     fields("scatter", scatter)("tumble", tumble)("vary", vary)("seed", seed);
 }
 
-void Repetition::Apply(Geometry& geometry) const {
+void Repetition::Apply(Geometry& geometry, Vec3 pivot) const {
     RandomSource random(seed);
     const Mat4 step = Placement(offset, rotation, scale);
     Geometry all;
@@ -169,7 +169,8 @@ void Repetition::Apply(Geometry& geometry) const {
         if (!colors.empty()) Tint(copy, colors[i % colors.size()]);
         const Vec3 shift = WithinCube(random) * scatter;
         const Vec3 turn = WithinCube(random) * tumble;
-        all.Append(copy, placement * Placement(shift, turn, Vec3(1 + random.Range(-vary, vary))));
+        all.Append(copy, placement * glm::translate(Placement(pivot + shift, turn, Vec3(1 + random.Range(-vary, vary))),
+                                                    -pivot));
     }
     geometry = std::move(all);
 }

@@ -56,7 +56,9 @@ struct Repetition {
     std::vector<Color> colors;
 
     void Fields(FieldList& fields);
-    void Apply(Geometry& geometry) const;
+
+    /// The random turning and scaling is about `pivot`.
+    void Apply(Geometry& geometry, Vec3 pivot) const;
 };
 
 void Tint(Geometry& geometry, Color color);
