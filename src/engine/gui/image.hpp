@@ -41,6 +41,7 @@ public:
     void SetMaterial(std::shared_ptr<Material> material) { m_material = std::move(material); }
 
     Vec2 PreferredSize() override;
+    void Paint(Painter& painter) override;
     void Fields(FieldList& fields) override;
 
 protected:

@@ -43,7 +43,38 @@ std::optional<Vec2> Measure(std::string_view bytes) {
     const std::vector<float> viewBox = Numbers(header, "viewBox");
     if (width.size() == 1 && height.size() == 1) return Vec2(width[0], height[0]);
     if (viewBox.size() == 4) return Vec2(viewBox[2], viewBox[3]);
-    return std::nullopt;
+    const std::optional<Bitmap> picture = Bitmap::Decode(bytes);
+    return picture ? std::optional(Vec2(picture->width, picture->height)) : std::nullopt;
+}
+
+std::optional<Bitmap> DrawSvg(std::string_view bytes, int width, int height) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromConstMem(bytes.data(), bytes.size()),
+                                                                    SDL_RWclose);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        IMG_LoadSizedSVG_RW(stream.get(), width, height), SDL_FreeSurface);
+    if (!surface) return std::nullopt;
+    const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+    return Bitmap{surface->w, surface->h, {pixels, pixels + surface->pitch * surface->h}};
+}
+
+/// Each new pixel is the mean of those that it covers, weighted by their alpha.
+Bitmap Reduce(const Bitmap& source, int width, int height) {
+    Bitmap result = Bitmap::Filled(width, height, kClear);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            Vec4 sum{};
+            float count = 0;
+            for (int v = y * source.height / height; v * height < (y + 1) * source.height; ++v) {
+                for (int u = x * source.width / width; u * width < (x + 1) * source.width; ++u, ++count) {
+                    const uint8_t* pixel = &source.bytes[4 * (v * source.width + u)];
+                    sum += Vec4(pixel[0], pixel[1], pixel[2], 1) * static_cast<float>(pixel[3]);
+                }
+            }
+            const Vec4 mean(Vec3(sum) / std::max(sum.a, 1.0f), sum.a / count);
+            for (int i = 0; i < 4; ++i) result.bytes[4 * (y * width + x) + i] = static_cast<uint8_t>(mean[i] + 0.5f);
+        }
+    }
+    return result;
 }
 
 std::atomic<uint64_t> nextId = 1;
@@ -66,6 +97,16 @@ SpritePtr Sprite::Decode(std::string bytes, std::string name) {
     const std::optional<Vec2> size = Measure(bytes);
     if (!size || !(size->x > 0 && size->y > 0) || std::isinf(size->x + size->y)) return nullptr;
     return std::make_shared<Sprite>(std::move(name), std::move(bytes), *size);
+}
+
+Bitmap Sprite::Rasterize(float scale) const {
+    const int width = std::max(1, static_cast<int>(std::lround(m_size.x * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(m_size.y * scale)));
+    std::optional<Bitmap> picture =
+        SvgHeader(m_bytes).empty() ? Bitmap::Decode(m_bytes) : DrawSvg(m_bytes, width, height);
+    if (!picture) return Bitmap::Filled(1, 1, kClear);
+    return picture->width > width + 1 || picture->height > height + 1 ? Reduce(*picture, width, height)
+                                                                      : std::move(*picture);
 }
 
 void Read(FieldSource source, SpritePtr& sprite) {

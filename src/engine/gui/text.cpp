@@ -3,8 +3,27 @@
 #include <algorithm>
 
 #include "engine/core/time.hpp"
+#include "engine/gui/painter.hpp"
 
 namespace engine {
+namespace {
+
+/// Glyphs smaller than this, in pixels to the em, are made with two columns to a pixel.
+constexpr float kOversampleBelow = 64;
+constexpr float kLargestEmPixels = 400;
+constexpr double kCaretBlinkSeconds = 1;
+constexpr float kCaretEms = 0.08f;
+
+/// In ems from the line's left end.
+float CaretOffset(const ShapedLine& line, size_t character) {
+    const bool rightToLeft = !line.glyphs.empty() && line.glyphs.front().character > line.glyphs.back().character;
+    float before = 0;
+    for (const ShapedGlyph& glyph : line.glyphs) before += glyph.character < character ? glyph.advance : 0;
+    return rightToLeft ? line.width - before : before;
+}
+
+}  // namespace
+
 REGISTER_COMPONENT(Text);
 
 void Text::Fields(FieldList& fields) {
@@ -64,6 +83,55 @@ const TextLayout& Text::Lines() const {
     if (m_caret) style.wrap = style.shrink = style.ellipsis = false;
     m_linesRoom = Box().Size();
     return m_lines.emplace(Shaped(), style, m_linesRoom);
+}
+
+void Text::Paint(Painter& painter) {
+    if (m_caret) return PaintWithCaret(painter);
+    if (m_text.empty() || Alpha() <= 0) return;
+
+    const auto faded = [this](Color color) { return color.WithAlpha(color.a * Alpha()); };
+    const float spread = m_outline.width * Lines().size / m_style.size;
+    if (m_shadow) PaintLines(painter, m_shadow->offset, spread, faded(m_shadow->color));
+    if (spread > 0) PaintLines(painter, {0, 0}, spread, faded(m_outline.color));
+    PaintLines(painter, {0, 0}, 0, GetColor());
+}
+
+void Text::PaintLines(Painter& painter, Vec2 offset, float spread, Color color) const {
+    const TextLayout& layout = Lines();
+    const float emPixels = Clamp(std::round(layout.size * painter.RasterScale() * 4) / 4, 1.0f, kLargestEmPixels);
+    const float unitsPerPixel = layout.size / emPixels;
+    GlyphRequest request{.emPixels = emPixels,
+                         .spread = std::round(spread / unitsPerPixel * 4) / 4,
+                         .oversampling = emPixels < kOversampleBelow ? 2 : 1};
+
+    for (size_t line = 0; line < layout.lines.size(); ++line) {
+        Vec2 origin = layout.LineOrigin(line, Box().Area(), m_align.Fraction());
+        origin = Vec2(origin.x, painter.Snap(origin).y) + offset;
+        for (const ShapedGlyph& shaped : layout.lines[line].glyphs) {
+            request.face = shaped.face;
+            request.index = shaped.index;
+            const Atlas::Glyph& glyph = painter.GetAtlas().Find(request);
+            if (glyph.area.width == 0) continue;
+            const Vec2 corner = origin + shaped.position * layout.size + glyph.area.Min() * unitsPerPixel;
+            const Rect area{corner.x, corner.y, glyph.area.width * unitsPerPixel, glyph.area.height * unitsPerPixel};
+            painter.Quad(area, {.color = color, .area = area, .picture = glyph.uv});
+        }
+    }
+}
+
+void Text::PaintWithCaret(Painter& painter) const {
+    const TextLayout& layout = Lines();
+    const Rect area = Box().Area();
+    const float width = layout.size * kCaretEms;
+    const Vec2 origin = layout.LineOrigin(0, area, m_align.Fraction());
+    const float caret = origin.x + CaretOffset(layout.lines.front(), *m_caret) * layout.size;
+    const float shown = Clamp(caret, area.x, area.Max().x - width);
+
+    const Painter::Cut box(painter, {{area.Min(), {1, 0}}, {area.Max(), {-1, 0}}});
+    PaintLines(painter, {shown - caret, 0}, 0, GetColor());
+    if (std::fmod(Time::Unscaled(), kCaretBlinkSeconds) < kCaretBlinkSeconds * 0.6) {
+        painter.Quad({shown, origin.y - layout.size * 0.2f, width, layout.size * 1.15f}, {GetColor()});
+    }
 }
 
 }  // namespace engine

@@ -41,6 +41,7 @@ public:
     /// For a text field: keeps to one line at full size, and scrolls to show a caret before this character.
     void SetCaret(std::optional<size_t> index);
 
+    void Paint(Painter& painter) override;
     void Fields(FieldList& fields) override;
 
 protected:

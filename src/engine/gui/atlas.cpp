@@ -1,0 +1,108 @@
+#include "engine/gui/atlas.hpp"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// Each entry's edge pixels are repeated around it, so that filtering never reaches a neighbour.
+constexpr int kPadding = 2;
+constexpr int kShelfStep = 8;
+
+/// A picture serves from a little larger to a good deal smaller than it was made, so that one which is changing size
+/// is not drawn anew in every frame.
+constexpr float kMostEnlarged = 1.08f;
+constexpr float kMostReduced = 0.75f;
+
+Bitmap Padded(const Bitmap& source) {
+    Bitmap padded = Bitmap::Filled(source.width + 2 * kPadding, source.height + 2 * kPadding, kClear);
+    for (int y = 0; y < padded.height; ++y) {
+        const int row = std::clamp(y - kPadding, 0, source.height - 1) * source.width;
+        for (int x = 0; x < padded.width; ++x) {
+            const int from = row + std::clamp(x - kPadding, 0, source.width - 1);
+            std::copy_n(&source.bytes[4 * from], 4, &padded.bytes[4 * (y * padded.width + x)]);
+        }
+    }
+    return padded;
+}
+
+/// White, with a clear pixel all round for the edge to fade into.
+Bitmap ToBitmap(const GlyphImage& glyph) {
+    Bitmap bitmap = Bitmap::Filled(glyph.width + 2, glyph.height + 2, kWhite.WithAlpha(0));
+    for (int y = 0; y < glyph.height; ++y) {
+        for (int x = 0; x < glyph.width; ++x) {
+            bitmap.bytes[4 * ((y + 1) * bitmap.width + x + 1) + 3] = glyph.coverage[y * glyph.width + x];
+        }
+    }
+    return bitmap;
+}
+
+void ApplyLook(Bitmap& bitmap, SpriteLook look) {
+    if (look == SpriteLook::Full) return;
+    for (auto pixel = bitmap.bytes.begin(); pixel != bitmap.bytes.end(); pixel += 4) {
+        const float level = look == SpriteLook::Grey ? Greyed(Color::FromBytes(pixel[0], pixel[1], pixel[2])).r : 1;
+        std::fill_n(pixel, 3, static_cast<uint8_t>(level * 255));
+    }
+}
+
+}  // namespace
+
+Color Greyed(Color color) {
+    const float level = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    return {level, level, level, color.a};
+}
+
+Atlas::Atlas(int side) : m_side(side), m_texture(Texture::FromBitmap(Bitmap::Filled(side, side, kClear), "GUI atlas")) {
+    m_whiteUv = Add(Bitmap::Filled(2, 2, kWhite)).Centre();
+}
+
+const Atlas::Glyph& Atlas::Find(const GlyphRequest& request) {
+    const auto [entry, isNew] = m_glyphs.try_emplace(request);
+    if (!isNew) return entry->second;
+
+    const GlyphImage image = Faces::Rasterize(request);
+    if (image.coverage.empty()) return entry->second;
+    const Bitmap bitmap = ToBitmap(image);
+    const float column = 1.0f / request.oversampling;
+    const auto height = static_cast<float>(bitmap.height);
+    return entry->second = {Add(bitmap),
+                            {(image.left - 1) * column, image.top + 1 - height, bitmap.width * column, height}};
+}
+
+Rect Atlas::Find(const Sprite& sprite, float scale, SpriteLook look) {
+    scale = std::min(scale, m_side / 2 / std::max(sprite.Size().x, sprite.Size().y));
+    std::vector<Picture>& pictures = m_pictures[{sprite.Id(), look}];
+    for (const Picture& picture : pictures) {
+        if (scale <= picture.scale * kMostEnlarged && scale >= picture.scale * kMostReduced) return picture.uv;
+    }
+    Bitmap bitmap = sprite.Rasterize(scale);
+    ApplyLook(bitmap, look);
+    return pictures.emplace_back(Picture{scale, Add(bitmap)}).uv;
+}
+
+Rect Atlas::Add(const Bitmap& bitmap) {
+    const Bitmap padded = Padded(bitmap);
+    Shelf* shelf = ShelfFor(padded.width, padded.height);
+    if (!shelf) {
+        m_overflowed = true;
+        return {};
+    }
+    const int left = std::exchange(shelf->used, shelf->used + padded.width);
+    m_texture->Update(left, shelf->top, padded.width, padded.height, padded.bytes);
+
+    const float texel = 1.0f / m_side;
+    const int bottom = m_side - shelf->top - kPadding - bitmap.height;
+    return {(left + kPadding) * texel, bottom * texel, bitmap.width * texel, bitmap.height * texel};
+}
+
+Atlas::Shelf* Atlas::ShelfFor(int width, int height) {
+    const int rounded = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Shelf& shelf : m_shelves) {
+        const bool suits = shelf.height >= height && shelf.height <= rounded + rounded / 4;
+        if (suits && shelf.used + width <= m_side) return &shelf;
+    }
+    const int top = m_shelves.empty() ? 0 : m_shelves.back().top + m_shelves.back().height;
+    return top + rounded <= m_side && width <= m_side ? &m_shelves.emplace_back(Shelf{top, rounded}) : nullptr;
+}
+
+}  // namespace engine

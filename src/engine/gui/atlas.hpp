@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/gui/sprite.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/text/faces.hpp"
+
+namespace engine {
+
+enum class SpriteLook { Full, Grey, Silhouette };
+
+/// The one texture that holds every glyph and picture on screen, each at the size at which it is shown.
+class Atlas {
+public:
+    struct Glyph {
+        Rect uv;
+
+        /// In pixels from the pen's position. Empty for a blank.
+        Rect area;
+    };
+
+    explicit Atlas(int side);
+
+    const TextureRef& GetTexture() const { return m_texture; }
+    int Side() const { return m_side; }
+
+    /// Something did not fit and was left out, so the frame has to be painted again on a new atlas.
+    bool Overflowed() const { return m_overflowed; }
+
+    /// A point at which the texture is white.
+    Vec2 WhiteUv() const { return m_whiteUv; }
+
+    const Glyph& Find(const GlyphRequest& request);
+
+    /// Where the sprite is, at about this many pixels to each of its own.
+    Rect Find(const Sprite& sprite, float scale, SpriteLook look);
+
+private:
+    struct Shelf {
+        int top = 0;
+        int height = 0;
+        int used = 0;
+    };
+
+    struct Picture {
+        float scale = 0;
+        Rect uv;
+    };
+
+    Rect Add(const Bitmap& bitmap);
+    Shelf* ShelfFor(int width, int height);
+
+    int m_side;
+    TextureRef m_texture;
+    std::vector<Shelf> m_shelves;
+    bool m_overflowed = false;
+    Vec2 m_whiteUv{};
+    std::map<GlyphRequest, Glyph> m_glyphs;
+    std::map<std::pair<uint64_t, SpriteLook>, std::vector<Picture>> m_pictures;
+};
+
+Color Greyed(Color color);
+
+}  // namespace engine

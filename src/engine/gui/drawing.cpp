@@ -1,0 +1,100 @@
+#include <algorithm>
+
+#include "engine/device/screen.hpp"
+#include "engine/gui/control.hpp"
+#include "engine/gui/graphic.hpp"
+#include "engine/gui/painter.hpp"
+#include "engine/gui/surfaces.hpp"
+
+namespace engine {
+namespace {
+
+constexpr int kSmallestAtlas = 2048;
+constexpr int kLargestAtlas = 8192;
+constexpr float kInvisibleAlpha = 1 / 512.0f;
+constexpr float kInvisibleScale = 0.001f;
+
+/// How far shadows, lips and overflowing text may reach beyond a rectangle that is itself out of sight.
+constexpr float kOverhang = 200;
+
+/// What the controls above a graphic do to it: a tint, and the scale of a press about some point.
+struct Feedback {
+    Color tint;
+    float scale = 1;
+    Vec2 shift{};
+};
+
+struct Job {
+    Graphic* graphic;
+    Painter::Setting setting;
+};
+
+Feedback WithControl(Feedback outer, const GuiRect& box) {
+    const Control* control = box.Object().Get<Control>();
+    if (!control || !control->Enabled()) return outer;
+    const float scale = control->DrawnScale();
+    const Vec2 shift = box.ScreenArea().Centre() * (1 - scale);
+    return {outer.tint * control->Colors().For(control->State()), outer.scale * scale,
+            outer.shift + shift * outer.scale};
+}
+
+Painter::Placement Place(const SceneObject& object, const Feedback& feedback) {
+    const Mat4 world = object.WorldMatrix() * feedback.scale;
+    return {Vec2(world[0]), Vec2(world[1]), Vec2(world[3]) + feedback.shift};
+}
+
+bool InSight(const Surface& surface) {
+    const Rect reach = Insets::All(-kOverhang).Shrink(surface.box->ScreenArea());
+    const Rect shown = Intersection(reach, surface.clip);
+    return surface.alpha > kInvisibleAlpha && shown.width > 0 && shown.height > 0;
+}
+
+std::vector<Job> CollectJobs() {
+    std::vector<Job> jobs;
+    std::vector<Feedback> feedbacks;
+    for (const Surface& surface : CollectSurfaces()) {
+        Feedback& feedback =
+            feedbacks.emplace_back(surface.outer < 0 ? Feedback{} : Feedback(feedbacks[surface.outer]));
+        if (surface.alpha > kInvisibleAlpha) feedback = WithControl(feedback, *surface.box);
+        if (!InSight(surface)) continue;
+
+        const Painter::Placement placement = Place(surface.box->Object(), feedback);
+        if (std::min(glm::length(placement.xAxis), glm::length(placement.yAxis)) < kInvisibleScale) continue;
+        const Color tint = feedback.tint * kWhite.WithAlpha(surface.alpha);
+        for (Component* component : surface.box->Object().Components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component);
+            if (!graphic || !graphic->Enabled()) continue;
+            jobs.push_back({graphic, {placement, surface.key, surface.clip, tint, graphic->Grey()}});
+        }
+    }
+    std::ranges::stable_sort(jobs, {}, [](const Job& job) { return job.setting.key; });
+    return jobs;
+}
+
+void PaintAll(const std::vector<Job>& jobs, Atlas& atlas, std::vector<OverlayBatch>& batches) {
+    Painter painter(atlas, batches, Screen::Viewport().width / Screen::Width());
+    for (const Job& job : jobs) {
+        painter.Begin(job.setting);
+        Guarded([&] { job.graphic->Paint(painter); });
+    }
+}
+
+/// A full atlas is started afresh, and doubled only if one frame alone fills it.
+void DrawCanvases(std::vector<OverlayBatch>& batches) {
+    static std::optional<Atlas> atlas;
+    const std::vector<Job> jobs = CollectJobs();
+    if (jobs.empty()) return;
+    if (!atlas) atlas.emplace(kSmallestAtlas);
+
+    const size_t before = batches.size();
+    PaintAll(jobs, *atlas, batches);
+    for (int side = atlas->Side(); atlas->Overflowed() && side <= kLargestAtlas; side *= 2) {
+        batches.resize(before);
+        PaintAll(jobs, atlas.emplace(side), batches);
+    }
+}
+
+const bool kRegistered = Overlay::AddSource(DrawCanvases);
+
+}  // namespace
+}  // namespace engine
