@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/immortal.hpp"
 #include "engine/device/screen.hpp"
 #include "engine/gui/control.hpp"
 #include "engine/gui/graphic.hpp"
@@ -81,7 +82,7 @@ void PaintAll(const std::vector<Job>& jobs, Atlas& atlas, std::vector<OverlayBat
 
 /// A full atlas is started afresh, and doubled only if one frame alone fills it.
 void DrawCanvases(std::vector<OverlayBatch>& batches) {
-    static std::optional<Atlas> atlas;
+    auto& atlas = Immortal<std::optional<Atlas>>();
     const std::vector<Job> jobs = CollectJobs();
     if (jobs.empty()) return;
     if (!atlas) atlas.emplace(kSmallestAtlas);

@@ -1,0 +1,82 @@
+#include "engine/core/files.hpp"
+#include "engine/device/screen.hpp"
+#include "engine/gui/image.hpp"
+#include "engine/render/display.hpp"
+#include "engine/render/overlay.hpp"
+#include "gui_support.hpp"
+
+namespace engine {
+namespace {
+
+using namespace support;
+
+/// `point` is in logical pixels; the picture is half that size.
+testing::AssertionResult Shows(const Bitmap& picture, Vec2 point, Color expected) {
+    const Color seen = picture.At(static_cast<int>(point.x / 2), picture.height - 1 - static_cast<int>(point.y / 2));
+    const Color gap = seen - expected;
+    if (glm::length(Vec3(gap.r, gap.g, gap.b)) < 0.04f) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "it shows " << seen.r << ", " << seen.g << ", " << seen.b;
+}
+
+TEST(GuiDrawing, ShapesAreRoundedFilledClippedFadedAndSorted) {
+    UseFixtures("showcase");
+    BuildCanvas(R"(
+  - {Rect: {anchor: top-right, size: 200}, Canvas: {sortingOrder: 1}, Image: }
+  - Image: {color: "#000"}
+  - {Rect: {anchor: bottom-left, size: 400}, Image: {radius: full, fill: 0.75, fillDirection: Clockwise}}
+  - {Rect: {size: 200}, ClipMask: , CanvasGroup: {alpha: 0.5}, children: [{Rect: {size: 600}, Image: {radius: 50}}]}
+  - {Rect: {anchor: top-left, size: 400}, Image: {sprite: Pictures/cover, radius: 100}}
+  - {Rect: {anchor: bottom-right, size: [400, 192]}, Image: {sprite: Pictures/gem, grey: true}})");
+    const Bitmap picture = Display::Capture();
+    const std::tuple<const char*, Vec2, Color> cases[] = {
+        {"raised canvas", {1000, 1800}, kWhite},
+        {"filled quarter", {100, 100}, kWhite},
+        {"empty quarter", {100, 300}, kBlack},
+        {"outside the circle", {380, 380}, kBlack},
+        {"faded, in the mask", {630, 960}, {0.5f, 0.5f, 0.5f}},
+        {"outside the mask", {650, 960}, kBlack},
+        {"the cover's sea", {200, 1540}, Color::FromBytes(0x35, 0xC8, 0xFF)},
+        {"the cover's corner", {10, 1530}, kBlack},
+        {"grey gem", {880, 100}, {0.85f, 0.85f, 0.85f}},
+        {"beside the gem", {760, 116}, kBlack},
+    };
+    for (const auto& [name, point, color] : cases) EXPECT_TRUE(Shows(picture, point, color)) << name;
+}
+
+TEST(GuiDrawing, TextsPicturesAndMasksShareOneBatchAndHiddenThingsAddNothing) {
+    UseFixtures("showcase");
+    SceneObject& canvas = BuildCanvas(R"(
+  - {Rect: {size: 300}, ClipMask: , children: [{Text: {text: Hi 你好, outline: {width: 4}}}, {Image: {sprite: Pictures/gem}}]}
+  - {Rect: {size: 100}, Image: {radius: 20, lip: 8, shadow: {blur: 20}}})");
+    const std::vector<OverlayBatch> shown = Overlay::Collect();
+    ASSERT_EQ(shown.size(), 1);
+
+    Build("{Rect: {size: 100, at: [0, 300]}, Image: }", &canvas.Child(0));
+    Build("{CanvasGroup: {alpha: 0}, Image: }", &canvas);
+    EXPECT_EQ(Overlay::Collect().at(0).indices.size(), shown[0].indices.size());
+}
+
+TEST(GuiDrawing, PicturesStillShowAfterTheAtlasHasFilledUp) {
+    Screen::SetWindowSize(1080, 1920);
+    Image& image = BuildCanvas("  - {Rect: {size: 1000}, Image: }").Child(0).Require<Image>();
+    for (const char* color : {"red", "blue", "red", "blue", "lime", "white"}) {
+        const std::string square = std::string(R"(<rect width="9" height="9" fill=")") + color + R"("/>)";
+        image.SetSprite(Sprite::Decode(R"(<svg viewBox="0 0 9 9">)" + square + "</svg>"));
+        Overlay::Collect();
+    }
+    EXPECT_TRUE(Shows(Display::Capture(), {540, 960}, kWhite));
+}
+
+TEST(GuiSprite, ReadsItsSizeAndRefusesWhatIsNoPicture) {
+    const std::string png = TemporaryFolder() + "/red.png";
+    Bitmap::Filled(40, 20, {1, 0, 0, 1}).SavePng(png);
+    const SpritePtr sprite = Sprite::Decode(ReadFile(png).value());
+    EXPECT_EQ(sprite->Size(), Vec2(40, 20));
+    EXPECT_EQ(sprite->Rasterize(0.25f).At(9, 4), (Color{1, 0, 0, 1}));
+
+    EXPECT_EQ(Sprite::Decode(R"(<svg stroke-width="3" viewBox="0 0 30 10"/>)")->Size(), Vec2(30, 10));
+    for (const char* broken : {"", "404 Not Found", R"(<svg width="0" height="5"/>)"}) EXPECT_FALSE(Sprite::Decode(broken));
+}
+
+}  // namespace
+}  // namespace engine
