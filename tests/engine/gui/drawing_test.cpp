@@ -75,7 +75,8 @@ TEST(GuiSprite, ReadsItsSizeAndRefusesWhatIsNoPicture) {
     EXPECT_EQ(sprite->Rasterize(0.25f).At(9, 4), (Color{1, 0, 0, 1}));
 
     EXPECT_EQ(Sprite::Decode(R"(<svg stroke-width="3" viewBox="0 0 30 10"/>)")->Size(), Vec2(30, 10));
-    for (const char* broken : {"", "404 Not Found", R"(<svg width="0" height="5"/>)"}) EXPECT_FALSE(Sprite::Decode(broken));
+    for (const char* broken : {"", "404 Not Found", R"(<svg width="0" height="5"/>)"})
+        EXPECT_FALSE(Sprite::Decode(broken));
 }
 
 }  // namespace
