@@ -23,6 +23,12 @@ auto AsText(ResmgrNative::OnLoad<TextAsset> onLoad) {
         [onLoad](const std::string& bytes) { return Deliver(onLoad, bytes.empty() ? nullptr : MakeTextAsset(bytes)); };
 }
 
+auto AsImage(std::string path, ResmgrNative::OnLoad<SpritePtr> onLoad) {
+    return [path, onLoad](const std::string& bytes) {
+        return Deliver(onLoad, bytes.empty() ? nullptr : Sprite::Decode(bytes, StemOf(path)));
+    };
+}
+
 auto AsBundle(std::string path, ResmgrNative::OnLoad<AssetBundlePtr> onLoad) {
     return [path, onLoad](const std::string& bytes) { return Deliver(onLoad, AssetBundle::Create(path, bytes)); };
 }
@@ -66,6 +72,10 @@ void ResmgrNative::CheckRemote(OnResult onInit, std::vector<std::string> groups)
 void ResmgrNative::LoadAssetTextAsync(const std::string& group, const std::string& path, OnLoad<TextAsset> onLoad,
                                       OnProgress onProgress) {
     Fetch(group, path, AsText(std::move(onLoad)), std::move(onProgress));
+}
+
+void ResmgrNative::LoadAssetImageAsync(const std::string& group, const std::string& path, OnLoad<SpritePtr> onLoad) {
+    Fetch(group, path, AsImage(path, std::move(onLoad)), {});
 }
 
 void ResmgrNative::LoadAssetBundleAsync(const std::string& group, const std::string& path,

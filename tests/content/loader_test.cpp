@@ -12,8 +12,11 @@ namespace {
 using testing::ElementsAre;
 
 std::string SteadySound(float level) {
-    return std::string(
-        AudioClip::FromSamples("", std::vector(Mixer::kSampleRate, level), 1, Mixer::kSampleRate)->Bytes());
+    return std::string(AudioClip::FromSamples("", std::vector(Mixer::kSampleRate, level), 1, Mixer::kSampleRate)->Bytes());
+}
+
+std::string Picture(int width) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" height="8" width=")" + std::to_string(width) + R"("/>)";
 }
 
 class ContentLoaders : public ContentFixture {
@@ -90,6 +93,79 @@ TEST_F(ContentLoaders, AnImportedSongLoadsOnceAndTakesItsChartWithItWhenItIsGone
     EXPECT_EQ(sounds.LoadDIY(), nullptr);
     notes.PreLoadDIY("gone", {*this, [&] { events = "no chart"; }});
     EXPECT_EQ(events, "no chart");
+}
+
+TEST_F(ContentLoaders, OnlyPinnedArchivesSurviveUnloadingAll) {
+    resources.localurl = FolderWith({{kIndex, "Ver:1\nconfig/game-112||h|2\n"},
+                                     {"config/game-112.ver.txt", "Ver:1|FileCount:2\nkept|h|1\nloose|h|1\n"},
+                                     {"config/game-112/kept", "K"},
+                                     {"config/game-112/loose", "L"}});
+    UpdateHelper::Instance().BeginUpdate("", {"config/game-112"}, 5, false);
+    ResourceManager::LoadAssetBundle("KEPT", {}, true);
+    ResourceManager::LoadAssetBundle("loose", {});
+    Drain();
+    EXPECT_EQ(*ResourceManager::LoadAsset<TextAsset>("Loose", "loose"), "L");
+    EXPECT_EQ(ResourceManager::LoadAsset<TextAsset>("loose", "other"), nullptr);
+
+    ResourceManager::UnloadAllAssetBunblde();
+    EXPECT_EQ(*ResourceManager::LoadAsset<TextAsset>("kept", "kept"), "K");
+    EXPECT_EQ(ResourceManager::LoadAsset<TextAsset>("loose", "loose"), nullptr);
+}
+
+/// Each picture is known by its width.
+class ContentSprites : public ContentFixture {
+protected:
+    ContentSprites() {
+        AddAssets({{"a/plain.svg", Picture(1)},
+                   {"b/second.svg", Picture(2)},
+                   {"gifts/1000.svg", Picture(3)},
+                   {"day/3.yaml", "shader: Unlit"},
+                   {"night/3.yaml", "shader: Unlit"}});
+        support::Build(R"(SpriteManager: {m_coverNameArr: [a, b], m_rewardIconNameArr: [gifts], m_default_cover: a/plain,
+                                          _backgourndMats: [day/3, night/3],
+                                          _backgroundColorDatas: ["#FF0000", "#0000FF"]})");
+    }
+
+    static Image& NewImage() { return support::Build("Image: {}").Require<Image>(); }
+    static float Shown(const Image& image) { return image.GetSprite()->Size().x; }
+};
+
+TEST_F(ContentSprites, EachKindOfPictureHasItsFallback) {
+    SpriteManager& sprites = SpriteManager::Instance();
+    Image& image = NewImage();
+
+    sprites.SetCoverImage(image, "second");
+    EXPECT_EQ(Shown(image), 2);
+    sprites.SetRewardIcon(image, "absent");
+    EXPECT_EQ(Shown(image), 3);
+    sprites.SetActorImage(image, "absent");
+    EXPECT_EQ(Shown(image), 3);
+    sprites.SetStoreImage(image, "absent");
+    EXPECT_EQ(Shown(image), 1);
+
+    EXPECT_EQ(sprites.BackgroundMatDic.at(3).Mat, Material::Load("day/3"));
+    EXPECT_EQ(sprites.BackgroundMatDic.at(3).FogColor.r, 1);
+}
+
+TEST_F(ContentSprites, ALateCoverLandsOnlyOnTheImagesThatStillWantIt) {
+    server.Publish(2, {{"resources/covers/late.png", Picture(9)}});
+    StartUp();
+    SpriteManager& sprites = SpriteManager::Instance();
+    Image& waiting = NewImage();
+    Image& rebound = NewImage();
+    Image& destroyed = NewImage();
+    for (Image* image : {&waiting, &rebound, &destroyed}) sprites.SetCoverImage(*image, "late");
+    sprites.SetCoverImage(rebound, "second");
+    Destroy(&destroyed.Object());
+    EXPECT_EQ(Shown(waiting), 1);
+
+    Drain();
+    EXPECT_EQ(Shown(waiting), 9);
+    EXPECT_EQ(Shown(rebound), 2);
+
+    sprites.SetCoverImage(rebound, "late");
+    EXPECT_EQ(Shown(rebound), 9);
+    EXPECT_EQ(server.RangesAsked("resources/covers/late.png").size(), 1u);
 }
 
 }  // namespace
