@@ -33,14 +33,22 @@ void SoundManager::Update(float) {
 
 void SoundManager::PlaySound(const std::string& name, float volume) {
     AudioSource& source = NextEffectSource();
-    source.SetClip(FindClip(name));
+    source.SetClip(FindEffect(name));
     if (!source.Clip()) return;
     source.SetVolume(volume);
     source.Play();
 }
 
 void SoundManager::PlayOnShot(const std::string& name, float volume) {
-    if (AudioClipPtr clip = FindClip(name)) NextEffectSource().PlayOneShot(std::move(clip), volume);
+    if (AudioClipPtr clip = FindEffect(name)) NextEffectSource().PlayOneShot(std::move(clip), volume);
+}
+
+AudioClipPtr SoundManager::FindEffect(const std::string& name) {
+    AudioClipPtr clip = FindClip(name);
+
+    // A song may not have been downloaded yet, but every effect ships with the game.
+    if (!clip && !name.empty()) Log::Fault("There is no sound effect \"" + name + "\"");
+    return clip;
 }
 
 AudioSource& SoundManager::NextEffectSource() {

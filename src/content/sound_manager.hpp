@@ -72,6 +72,7 @@ private:
     void Update(float dt) override;
 
     AudioClipPtr FindClip(const std::string& name) { return GetAudioClip(GetSoundIndex(name)); }
+    AudioClipPtr FindEffect(const std::string& name);
     AudioSource& NextEffectSource();
     void StartMusic(AudioClipPtr clip, double time, bool loop);
     void StartPreview(bool loop);

@@ -94,6 +94,7 @@ TEST(ContentBuiltIn, ListsBothGroupsAndTheShippedTables) {
 
     EXPECT_TRUE(resources.CheckGroupExist("resources"));
     EXPECT_TRUE(resources.CheckFileExist("game-112", "tables/road.txt"));
+    EXPECT_TRUE(resources.CheckFileExist("game-112", "tables/songdata.txt"));
 }
 
 }  // namespace
