@@ -12,7 +12,8 @@ namespace {
 using testing::ElementsAre;
 
 std::string SteadySound(float level) {
-    return std::string(AudioClip::FromSamples("", std::vector(Mixer::kSampleRate, level), 1, Mixer::kSampleRate)->Bytes());
+    return std::string(
+        AudioClip::FromSamples("", std::vector(Mixer::kSampleRate, level), 1, Mixer::kSampleRate)->Bytes());
 }
 
 std::string Picture(int width) {
@@ -121,7 +122,8 @@ protected:
                    {"gifts/1000.svg", Picture(3)},
                    {"day/3.yaml", "shader: Unlit"},
                    {"night/3.yaml", "shader: Unlit"}});
-        support::Build(R"(SpriteManager: {m_coverNameArr: [a, b], m_rewardIconNameArr: [gifts], m_default_cover: a/plain,
+        support::Build(
+            R"(SpriteManager: {m_coverNameArr: [a, b], m_rewardIconNameArr: [gifts], m_default_cover: a/plain,
                                           _backgourndMats: [day/3, night/3],
                                           _backgroundColorDatas: ["#FF0000", "#0000FF"]})");
     }

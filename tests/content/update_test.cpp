@@ -26,13 +26,13 @@ protected:
 TEST_F(ContentUpdate, FetchesChangedTablesOnceAndLeavesSongsForLater) {
     MyDataManager::SongListRedPoint.Set(false);
     server.Publish(2, {{kPrices, "updated"},
-                       {"game-112/tables/HotSongData.txt", "hot"},
+                       {"game-112/tables/HotSongData_new.txt", "hot"},
                        {"game-112/tables/Thumbs.db", "junk"},
                        {"resources/sounds/song", "sound"}});
 
     EXPECT_LT(StartUp(), 3);
     EXPECT_EQ(Table("prices"), "updated");
-    EXPECT_EQ(Table("HotSongData"), "hot");
+    EXPECT_EQ(Table("HotSongData_new"), "hot");
     EXPECT_TRUE(MyDataManager::SongListRedPoint.Get());
     EXPECT_THAT(server.RangesAsked(kPrices), ElementsAre("bytes=0-"));
     EXPECT_EQ(server.RequestCount(), 5u) << "the index, two lists and two tables";
