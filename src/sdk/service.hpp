@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/immortal.hpp"
 #include "engine/core/lifetime.hpp"
 
 namespace sdk {
@@ -15,14 +16,14 @@ public:
     virtual ~Service() = default;
 
     static Interface& Get() {
-        if (!s_current) s_current = Interface::CreateLocal();
-        return *s_current;
+        if (!Current()) Current() = Interface::CreateLocal();
+        return *Current();
     }
 
-    static void Install(std::unique_ptr<Interface> implementation) { s_current = std::move(implementation); }
+    static void Install(std::unique_ptr<Interface> implementation) { Current() = std::move(implementation); }
 
 private:
-    static inline std::unique_ptr<Interface> s_current;
+    static std::unique_ptr<Interface>& Current() { return engine::Immortal<std::unique_ptr<Interface>>(); }
 };
 
 }  // namespace sdk
