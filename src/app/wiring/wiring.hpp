@@ -8,5 +8,6 @@ void WireLayers();
 
 void WireContent();
 void WireUi();
+void WireServices();
 
 }  // namespace game

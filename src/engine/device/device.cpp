@@ -29,6 +29,11 @@ Overrides& Override() {
     return overrides;
 }
 
+std::string Model() {
+    const std::string name(Trim(ReadFile("/sys/class/dmi/id/product_name").value_or("")));
+    return name.empty() ? "Linux" : name;
+}
+
 bool HasStoragePermission() { return Override().storagePermission.value_or(true); }
 
 void RequestStoragePermission() {

@@ -39,6 +39,9 @@ inline Signal<> StoragePermissionGranted;
 int64_t FreeDiskMegabytes();
 int MemoryMegabytes();
 
+/// The name that the maker gave this machine, or "Linux".
+std::string Model();
+
 /// Two capitals, from the locale; "US" if that names no country.
 std::string CountryCode();
 
