@@ -21,14 +21,18 @@ std::string EventsFile() { return ReadFile(DataFolder::Path("analytics/events.js
 TEST(ServicesAnalytics, EachBackEndGetsTheParametersInOrderAndInItsOwnTypes) {
     StartServices();
     const auto& ids = sdk::EventAnalytics::Get();
-    EXPECT_THAT(Sent("attribution"), ElementsAre("start {'ta_distinct_id':'" + ids.DistinctId() + "','ta_account_id':'" + ids.DeviceId() + "'}"));
+    EXPECT_THAT(Sent("attribution"), ElementsAre("start {'ta_distinct_id':'" + ids.DistinctId() +
+                                                 "','ta_account_id':'" + ids.DeviceId() + "'}"));
 
-    AnalyticHelper::FireEvent("all", {{"z", 12}, {"y", int64_t{7}}, {"x", 0.1f}, {"w", 0.5}, {"v", true}, {"t", "hi"}}, {All});
+    AnalyticHelper::FireEvent("all", {{"z", 12}, {"y", int64_t{7}}, {"x", 0.1f}, {"w", 0.5}, {"v", true}, {"t", "hi"}},
+                              {All});
     AnalyticHelper::FireEvent("bare", std::nullopt, {Firebase, Appflyers, FireEventType{7}});
 
     EXPECT_THAT(Sent("events"), ElementsAre("all {'z':12,'y':7,'x':0.1,'w':0.5,'v':true,'t':'hi','u':0}", "bare {}"));
-    EXPECT_THAT(Sent("cloud"), ElementsAre("all {'z':'12','y':7,'x':'0.1','w':0.5,'v':'True','t':'hi','u':'0'}", "bare"));
-    EXPECT_THAT(Sent("attribution"), ElementsAre("all {'z':'12','y':'7','x':'0.1','w':'0.5','v':'True','t':'hi','u':'0'}", "bare {}"));
+    EXPECT_THAT(Sent("cloud"),
+                ElementsAre("all {'z':'12','y':7,'x':'0.1','w':0.5,'v':'True','t':'hi','u':'0'}", "bare"));
+    EXPECT_THAT(Sent("attribution"),
+                ElementsAre("all {'z':'12','y':'7','x':'0.1','w':'0.5','v':'True','t':'hi','u':'0'}", "bare {}"));
 }
 
 TEST(ServicesAnalytics, TheReadyMadeReportsLeaveOneAFrame) {
@@ -70,7 +74,8 @@ TEST(ServicesAnalytics, TheCloudFailsWhenItsDependenciesCannotBeFixed) {
 
 TEST(ServicesAnalytics, ThePlayersRecordOutlastsTheProcess) {
     ShushuSdkMgr::Instance().Initialize("113_guding");
-    EXPECT_THAT(Sent("events"), ElementsAre("user_set {'first_install_time':'2026-06-15 12:00:00'}", "app_install {}", "app_start {}", "user_set {'total_game_play':1}"));
+    EXPECT_THAT(Sent("events"), ElementsAre("user_set {'first_install_time':'2026-06-15 12:00:00'}", "app_install {}",
+                                            "app_start {}", "user_set {'total_game_play':1}"));
     EXPECT_THAT(EventsFile(), HasSubstr(R"("ab_test":"113_guding","is_firstStart":true,"#country":"test_country")"));
     const std::string id = sdk::EventAnalytics::Get().DistinctId();
 

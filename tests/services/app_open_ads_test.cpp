@@ -1,6 +1,6 @@
+#include "sdk/ads/app_open_ads.hpp"
 #include "engine/storage/preferences.hpp"
 #include "engine/storage/settings.hpp"
-#include "sdk/ads/app_open_ads.hpp"
 #include "services/services_fixture.hpp"
 
 namespace services_test {
@@ -31,7 +31,8 @@ TEST(ServicesAppOpen, TheFirstChanceShowsNothingAndAReturnShowsOneAd) {
     TapAd("Close");
     RunSeconds(2);
     EXPECT_FALSE(AdOnScreen());
-    EXPECT_THAT(Sent("events"), ElementsAre("open_ads_request_success {}", "open_ads_show_success {'page':'OpenAd','u':0}"));
+    EXPECT_THAT(Sent("events"),
+                ElementsAre("open_ads_request_success {}", "open_ads_show_success {'page':'OpenAd','u':0}"));
     EXPECT_THAT(Sent("cloud"), IsEmpty()) << "its revenue is not counted";
 }
 

@@ -29,8 +29,10 @@ TEST(ServicesInterstitial, ItClosesAfterASecondAndRunsACallbackThatWasSetAfterTh
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(ads.LastInterAdShowed, LastInterAdShowed::OtherWnd);
     EXPECT_THAT(SentNames("cloud"), ElementsAre("gt_ad_request", "Ad_Impression_Revenue", "Ad_Impression_Revenue_IS"));
-    EXPECT_THAT(Sent("events"), ElementsAre("adi_isready {'ready':1,'u':0}", "user_set {'total_adi_show':1}",
-                            "adi_show_success {'page':'result','ad_event_situation':'result','ad_id':'interstitial-1','u':0}"));
+    EXPECT_THAT(
+        Sent("events"),
+        ElementsAre("adi_isready {'ready':1,'u':0}", "user_set {'total_adi_show':1}",
+                    "adi_show_success {'page':'result','ad_event_situation':'result','ad_id':'interstitial-1','u':0}"));
 }
 
 TEST(ServicesInterstitial, TwentySecondsOfWallTimeLieBetweenTwo) {

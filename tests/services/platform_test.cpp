@@ -49,7 +49,8 @@ TEST(ServicesDailyPush, OneReminderIsPendingForEachHourHoweverOftenTheAppIsLaunc
     }
 
     Lines titles;
-    sdk::Notifications::Get().Received.Connect(Owner::Process(), [&](int, const sdk::Notification& received) { titles.push_back(received.title); });
+    sdk::Notifications::Get().Received.Connect(
+        Owner::Process(), [&](int, const sdk::Notification& received) { titles.push_back(received.title); });
     const auto deliveredBy = [&](LocalTime time) {
         WallClock::SetManual(time.ToUnix());
         RunSeconds(1.5);

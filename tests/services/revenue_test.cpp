@@ -28,7 +28,8 @@ TEST(ServicesRevenue, EachImpressionPassesAtMostOneMilestoneAndEachDayStartsAfre
     EXPECT_THAT(MilestonesAfter({0.073}), IsEmpty());
 
     WallClock::AdvanceManual(24 * 3600);
-    EXPECT_THAT(MilestonesAfter({1, 1, 1, 1, 1, 1}), ElementsAre(Top(50, "1"), Top(40, "2"), Top(30, "3"), Top(20, "4"), Top(10, "5")));
+    EXPECT_THAT(MilestonesAfter({1, 1, 1, 1, 1, 1}),
+                ElementsAre(Top(50, "1"), Top(40, "2"), Top(30, "3"), Top(20, "4"), Top(10, "5")));
 
     WallClock::AdvanceManual(24 * 3600);
     EXPECT_THAT(MilestonesAfter({0.0625, 0.03125, 0.03125}), ElementsAre(Top(50, "0.09375"), Top(40, "0.125")));
@@ -37,9 +38,11 @@ TEST(ServicesRevenue, EachImpressionPassesAtMostOneMilestoneAndEachDayStartsAfre
 TEST(ServicesRevenue, CentsAreCollectedAndAnImplausibleSumIsReportedAsAnError) {
     StartServices();
     Preferences::SetString("Total_Ads_Revenue", "0,004");
-    for (const double revenue : {0.004, 0.004, 5.0, 0.009}) Taichi::Instance().ImpressionSuccessRevenue001Event(revenue);
+    for (const double revenue : {0.004, 0.004, 5.0, 0.009})
+        Taichi::Instance().ImpressionSuccessRevenue001Event(revenue);
 
-    EXPECT_THAT(Sent("events"), ElementsAre("Total_Ads_Revenue_001 {'value':0.012,'currency':'USD','u':0}", "tachi_error {'value':5.0,'u':0}"));
+    EXPECT_THAT(Sent("events"), ElementsAre("Total_Ads_Revenue_001 {'value':0.012,'currency':'USD','u':0}",
+                                            "tachi_error {'value':5.0,'u':0}"));
     EXPECT_EQ(Preferences::GetString("Total_Ads_Revenue"), "0.009");
 }
 

@@ -15,7 +15,8 @@ const std::string kCounted = "user_set {'total_adv_show':1}";
 const std::string kClosed = "adv_show_success {'page':'revive','ad_event_situation':'revive','ad_id':'rewarded','u':0}";
 
 std::string End(const std::string& result) {
-    return "gt_ad_show_end {'ad_type':'adv','ad_position':'revive','ad_position_type ':'','result ':'" + result + "','u':'0'}";
+    return "gt_ad_show_end {'ad_type':'adv','ad_position':'revive','ad_position_type ':'','result ':'" + result +
+           "','u':'0'}";
 }
 
 class ServicesRewarded : public testing::Test, public Owner {
@@ -34,7 +35,8 @@ protected:
         ads.AddRewardedViewCallback(Note("earned"));
         ads.AddRewardedViewNoCompleteCallback(Note("skipped"));
         ads.AddRewardAdFailCallback(Note("failed"));
-        ads.TryShowRewardAds(AdsType::revive, PageType::revive, {*this, [this](const std::string& reason) { heard.push_back(reason); }});
+        ads.TryShowRewardAds(AdsType::revive, PageType::revive,
+                             {*this, [this](const std::string& reason) { heard.push_back(reason); }});
     }
 
     Callback<> Note(std::string what) {
@@ -59,11 +61,13 @@ TEST_F(ServicesRewarded, AWatchedAdStopsTheGameAndRewardsOnceItIsClosed) {
     TapAd("Close");
     EXPECT_THAT(heard, ElementsAre("earned"));
     EXPECT_EQ(DataManager::DayAdvCount.Get(), 1);
-    EXPECT_THAT(Sent("cloud"), ElementsAre(kRequest, kAvailable, kShow, "adv_adclick {'ad_position':'revive','u':'0'}",
-                                           "Total_Ads_Revenue_001 {'value':0.02,'currency':'USD','u':'0'}",
-                                           "Ad_Impression_Revenue {'value':0.02,'currency':'USD','u':'0'}",
-                                           "Ad_Impression_Revenue_IS {'value':0.02,'currency':'USD','u':'0'}", End("success")));
-    EXPECT_THAT(Sent("events"), ElementsAre("Total_Ads_Revenue_001 {'value':0.02,'currency':'USD','u':0}", kCounted, kClosed));
+    EXPECT_THAT(Sent("cloud"),
+                ElementsAre(kRequest, kAvailable, kShow, "adv_adclick {'ad_position':'revive','u':'0'}",
+                            "Total_Ads_Revenue_001 {'value':0.02,'currency':'USD','u':'0'}",
+                            "Ad_Impression_Revenue {'value':0.02,'currency':'USD','u':'0'}",
+                            "Ad_Impression_Revenue_IS {'value':0.02,'currency':'USD','u':'0'}", End("success")));
+    EXPECT_THAT(Sent("events"),
+                ElementsAre("Total_Ads_Revenue_001 {'value':0.02,'currency':'USD','u':0}", kCounted, kClosed));
     EXPECT_THAT(Sent("attribution"), ElementsAre(kShow));
 
     AdsManager::Instance().TryShowRewardAds(AdsType::revive, PageType::revive);
@@ -114,7 +118,8 @@ TEST_F(ServicesRewarded, AMissingAdIsAskedForTwiceAndGivenUpAfterThreeSeconds) {
     EXPECT_THAT(heard, ElementsAre("overlay", "failed", "failed"));
     RunSeconds(0.2);
     EXPECT_THAT(heard, ElementsAre("overlay", "failed", "failed", "overlay gone", "not ready", "error"));
-    EXPECT_THAT(Sent("cloud"), ElementsAre(kRequest, End("fail"), End("fail"), "gt_ad_send {'ad_type':'adv','ad_code':'ad_not_available','u':'0'}"));
+    EXPECT_THAT(Sent("cloud"), ElementsAre(kRequest, End("fail"), End("fail"),
+                                           "gt_ad_send {'ad_type':'adv','ad_code':'ad_not_available','u':'0'}"));
     EXPECT_THAT(Sent("events"), IsEmpty());
 }
 

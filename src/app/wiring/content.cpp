@@ -1,6 +1,9 @@
 #include "app/wiring/wiring.hpp"
+#include "content/sound_asset_manager.hpp"
 #include "content/text_asset_manager.hpp"
+#include "framework/localisation/ui_localization.hpp"
 #include "framework/tables/table_parser.hpp"
+#include "screens/notices/hint_box_wnd.hpp"
 
 namespace game {
 
@@ -9,6 +12,8 @@ void WireContent() {
         const TextAsset table = TextAssetManager::Instance().Load(name);
         return table ? std::optional(*table) : std::nullopt;
     });
+    SoundAssetManager::Instance().DIYAudioMissing.Connect(
+        Owner::Process(), [] { HintBoxWnd::Show(UILocalization::Name("unable_to_find_mp3_file")); });
 }
 
 }  // namespace game
