@@ -20,17 +20,17 @@ bool Deliver(const ResmgrNative::OnLoad<Asset>& onLoad, const Asset& asset) {
 
 auto AsText(ResmgrNative::OnLoad<TextAsset> onLoad) {
     return
-        [onLoad](const std::string& bytes) { return Deliver(onLoad, bytes.empty() ? nullptr : MakeTextAsset(bytes)); };
+        [onLoad](std::string bytes) { return Deliver(onLoad, bytes.empty() ? nullptr : MakeTextAsset(std::move(bytes))); };
 }
 
 auto AsImage(std::string path, ResmgrNative::OnLoad<SpritePtr> onLoad) {
-    return [path, onLoad](const std::string& bytes) {
-        return Deliver(onLoad, bytes.empty() ? nullptr : Sprite::Decode(bytes, StemOf(path)));
+    return [path, onLoad](std::string bytes) {
+        return Deliver(onLoad, bytes.empty() ? nullptr : Sprite::Decode(std::move(bytes), StemOf(path)));
     };
 }
 
 auto AsBundle(std::string path, ResmgrNative::OnLoad<AssetBundlePtr> onLoad) {
-    return [path, onLoad](const std::string& bytes) { return Deliver(onLoad, AssetBundle::Create(path, bytes)); };
+    return [path, onLoad](std::string bytes) { return Deliver(onLoad, AssetBundle::Create(path, std::move(bytes))); };
 }
 
 }  // namespace
@@ -114,12 +114,12 @@ void ResmgrNative::ReadIfPresent(const std::string& group, const std::string& pa
 
 void ResmgrNative::Read(std::shared_ptr<ResInfo> file, Consumer consume) {
     const bool cached = file->state == ResState_UseDownloaded;
-    const auto onRead = [this, file, consume, cached](const Response& response) {
+    const auto onRead = [this, file, consume, cached](Response response) {
         if (response.body.empty() && cached && file->builtIn) {
             Forget(*file, ResState_UseLocal);
             return Read(file, consume);
         }
-        if (consume(response.body)) return;
+        if (consume(std::move(response.body))) return;
         GameLog::Error("(Res) Failed to load {}", file->RelativePath());
         Forget(*file, ResState_UseRemote);
     };

@@ -64,7 +64,7 @@ public:
 
 private:
     /// Gets the file's bytes, none if they cannot be had, and answers whether they were of use.
-    using Consumer = std::function<bool(const std::string& bytes)>;
+    using Consumer = std::function<bool(std::string bytes)>;
 
     void CheckRemote(OnResult onInit, std::vector<std::string> groups);
     void Fetch(const std::string& group, const std::string& path, Consumer consume, OnProgress onProgress);

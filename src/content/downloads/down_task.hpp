@@ -32,7 +32,7 @@ struct DownTask {
     /// Relative to the cache folder and to the server's root.
     std::string path;
 
-    Callback<void(const Response&)> onload;
+    Callback<void(Response)> onload;
     Callback<void(float)> onProgress;
 
     /// Streams the body into the cache, resuming an earlier attempt, instead of keeping it in memory.

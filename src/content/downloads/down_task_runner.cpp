@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "content/downloads/download_task_handler.hpp"
-#include "engine/core/files.hpp"
 #include "engine/net/http_request.hpp"
+#include "engine/storage/file_system.hpp"
 #include "framework/game_log.hpp"
 
 namespace game {
@@ -13,15 +13,22 @@ namespace {
 constexpr double kFirstByteSeconds = 5;
 constexpr int kFirstByteTries = 3;
 constexpr double kStallSeconds = 30;
+constexpr uint64_t kLargestReadInFrameBytes = 256 << 10;
 
 }  // namespace
 
 DownTaskRunner::DownTaskRunner(std::shared_ptr<DownTask> request, std::string savePath)
     : task(std::move(request)), m_savePath(std::move(savePath)) {
-    if (!task->IsLocal()) WebRequest();
+    task->IsLocal() ? ReadLocalFile() : WebRequest();
 }
 
 DownTaskRunner::~DownTaskRunner() = default;
+
+void DownTaskRunner::ReadLocalFile() {
+    const auto read = [this] { m_localBytes = ReadFile(task->url); };
+    if (FileSize(task->url).value_or(0) <= kLargestReadInFrameBytes) return read();
+    m_localRead = std::make_unique<BackgroundJob>([read](const auto&) { read(); });
+}
 
 void DownTaskRunner::WebRequest() {
     Abort();
@@ -41,9 +48,9 @@ void DownTaskRunner::Abort() {
 bool DownTaskRunner::Update(double deltaTime) {
     if (m_outcome) return true;
     if (task->IsLocal()) {
-        auto bytes = ReadFile(task->url);
-        End(bytes ? Failure() : "Cannot read the file");
-        if (bytes) m_outcome->body = std::move(*bytes);
+        if (m_localRead && !m_localRead->Done()) return false;
+        End(m_localBytes ? Failure() : "Cannot read the file");
+        m_outcome->body = std::move(m_localBytes).value_or("");
     } else if (!www->IsDone()) {
         WatchForSilence(deltaTime);
     } else if (handler) {

@@ -5,8 +5,9 @@
 #include "content/downloads/down_task.hpp"
 
 namespace engine {
+class BackgroundJob;
 class HttpRequest;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -31,6 +32,7 @@ public:
     const std::shared_ptr<DownTask> task;
 
 private:
+    void ReadLocalFile();
     void WebRequest();
     void Abort();
     void WatchForSilence(double deltaTime);
@@ -41,6 +43,8 @@ private:
     std::string m_savePath;
     std::unique_ptr<HttpRequest> www;
     std::unique_ptr<DownloadTaskHandler> handler;
+    std::optional<std::string> m_localBytes;
+    std::unique_ptr<BackgroundJob> m_localRead;
     std::optional<Response> m_outcome;
 
     double m_silentSeconds = 0;

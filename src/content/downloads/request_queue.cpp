@@ -61,11 +61,11 @@ void RequestQueue::LoadFromRemote(DownTask request) {
     Load(std::move(request));
 }
 
-void RequestQueue::LoadFromStreamingAssets(const std::string& path, Callback<void(const Response&)> onLoad) {
+void RequestQueue::LoadFromStreamingAssets(const std::string& path, Callback<void(Response)> onLoad) {
     Load({localurl + "/" + path, path, std::move(onLoad)});
 }
 
-void RequestQueue::LoadFromStreamingAssetsCache(const std::string& path, Callback<void(const Response&)> onLoad) {
+void RequestQueue::LoadFromStreamingAssetsCache(const std::string& path, Callback<void(Response)> onLoad) {
     Load({cacheurl + "/" + path, path, std::move(onLoad)});
 }
 

@@ -33,8 +33,8 @@ public:
     /// Addresses the request's `path` on the content server.
     void LoadFromRemote(DownTask request);
 
-    void LoadFromStreamingAssets(const std::string& path, Callback<void(const Response&)> onLoad);
-    void LoadFromStreamingAssetsCache(const std::string& path, Callback<void(const Response&)> onLoad);
+    void LoadFromStreamingAssets(const std::string& path, Callback<void(Response)> onLoad);
+    void LoadFromStreamingAssetsCache(const std::string& path, Callback<void(Response)> onLoad);
 
     /// Paths are relative to the cache folder.
     std::optional<std::string> LoadFromCacheDirect(const std::string& path) const;

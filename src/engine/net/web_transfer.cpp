@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 
+/// A fast server could otherwise deliver a whole song within one frame, and hold that frame up.
+constexpr size_t kBytesPerPoll = 256 << 10;
+
 constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 10;
 constexpr long kDeadConnectionSeconds = 30;
@@ -54,6 +57,7 @@ public:
     ~WebTransfer() override { curl_multi_remove_handle(m_multi.get(), m_easy.get()); }
 
     News Poll() override {
+        if (m_bytes.empty() && std::exchange(m_paused, false)) curl_easy_pause(m_easy.get(), CURLPAUSE_CONT);
         Drive(m_multi.get());
         News news{.reason = m_reason, .bytes = std::exchange(m_bytes, {}), .finished = m_outcome.has_value()};
         if (m_outcome && m_outcome != CURLE_OK) news.error = curl_easy_strerror(*m_outcome);
@@ -82,6 +86,10 @@ private:
 
     static size_t Receive(char* bytes, size_t, size_t count, void* self) {
         auto& transfer = *static_cast<WebTransfer*>(self);
+        if (transfer.m_bytes.size() >= kBytesPerPoll) {
+            transfer.m_paused = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
         transfer.m_bodyBegun = true;
         transfer.m_bytes.append(bytes, count);
         return count;
@@ -119,6 +127,7 @@ private:
     std::vector<std::string> m_responseHeaders;
     std::string m_bytes;
     bool m_bodyBegun = false;
+    bool m_paused = false;
     std::optional<CURLcode> m_outcome;
     std::unique_ptr<CURL, void (*)(CURL*)> m_easy{curl_easy_init(), curl_easy_cleanup};
 };
