@@ -19,8 +19,9 @@ bool Deliver(const ResmgrNative::OnLoad<Asset>& onLoad, const Asset& asset) {
 }
 
 auto AsText(ResmgrNative::OnLoad<TextAsset> onLoad) {
-    return
-        [onLoad](std::string bytes) { return Deliver(onLoad, bytes.empty() ? nullptr : MakeTextAsset(std::move(bytes))); };
+    return [onLoad](std::string bytes) {
+        return Deliver(onLoad, bytes.empty() ? nullptr : MakeTextAsset(std::move(bytes)));
+    };
 }
 
 auto AsImage(std::string path, ResmgrNative::OnLoad<SpritePtr> onLoad) {

@@ -198,7 +198,8 @@ TEST_F(ContentUpdate, AWholeDownloadIsAcceptedUnderItsOwnHash) {
 
 TEST_F(ContentUpdate, TheNextStartCompletesWhateverAnInterruptedOneLeft) {
     namespace fs = std::filesystem;
-    const std::string prices(300'000, 'p');
+    std::string prices;
+    while (prices.size() < 900'000) prices += std::to_string(prices.size());
     server.Publish(2, {{kPrices, prices}, {"game-112/tables/extra.txt", "extra"}});
 
     std::vector<std::string> leftovers;
@@ -214,6 +215,16 @@ TEST_F(ContentUpdate, TheNextStartCompletesWhateverAnInterruptedOneLeft) {
         EXPECT_TRUE(Table("prices") == prices);
         EXPECT_EQ(Table("extra"), "extra");
     }
+}
+
+TEST_F(ContentUpdate, AFastTransferIsSpreadOverFrames) {
+    StartUp(false);
+    server.Serve(kPrices, std::string(4 << 20, 'p'));
+    float progress = 0;
+    const auto follow = [&](float share) { EXPECT_LT(share - std::exchange(progress, share), 0.15f); };
+    resources.Download("game-112", "tables/prices.txt", {}, {*this, follow});
+    Drain();
+    EXPECT_EQ(FileSize(CachePath(kPrices)), 4u << 20);
 }
 
 TEST_F(ContentUpdate, ALostTableFallsBackToTheShippedOneAndIsFetchedAgain) {
