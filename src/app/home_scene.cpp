@@ -1,0 +1,77 @@
+#include "app/home_scene.hpp"
+
+#include "app/main_script.hpp"
+#include "content/text_asset_manager.hpp"
+#include "content/update_helper.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/time.hpp"
+#include "engine/device/device.hpp"
+#include "framework/const.hpp"
+#include "framework/game_log.hpp"
+#include "framework/localisation/languages_manager.hpp"
+#include "framework/my_data_manager.hpp"
+#include "framework/tables/song_config.hpp"
+#include "framework/tables/song_data_manager.hpp"
+#include "framework/utils.hpp"
+#include "services/analytics/shushu_sdk_mgr.hpp"
+
+namespace game {
+
+REGISTER_COMPONENT(HomeScene);
+
+namespace {
+
+int TargetFrameRate() { return Utils::DeviceLevel() <= 2 ? 30 : 60; }
+
+std::vector<std::string> ReadTableList() {
+    const std::string file = "LocalData/Tables.json";
+    return ReadAs<std::vector<std::string>>({DataNode::Parse(Resources::Read(file).value_or(""), file)});
+}
+
+void InitAllTables() {
+    SongDataManager::Instance().Init();
+    SongConfigManager::Instance().Init();
+}
+
+}  // namespace
+
+void HomeScene::OnAwake() {
+    Time::SetTargetFrameRate(TargetFrameRate());
+
+    UpdateHelper& update = UpdateHelper::Instance();
+    update.BeginUpdate(UpdateHelper::ServerPattern(), {Const::RES_GROUP, Const::RES_GROUP1}, m_maxTaskCount,
+                       Device::NetworkReachable());
+    if (MainScript* mainScript = MainScript::Instance()) mainScript->Initialize();
+    update.OnDownLoadFinish.Connect(*this, [this] { Start(LoadAllTables()); });
+
+    LanguagesManager::Instance().InitLanguage();
+    Started();
+}
+
+Routine HomeScene::LoadAllTables() {
+    const std::vector<std::string> names = ReadTableList();
+    m_tablesPending = static_cast<int>(names.size());
+
+    // A table that fails counts as done too: the loader has logged it, and its manager will be empty.
+    const auto countDown = [this](int) {
+        --m_tablesPending;
+        GameLog::Debug("Preload Config Files Count {0}", m_tablesPending);
+    };
+    TextAssetManager::Instance().Preload(names, {*this, countDown});
+
+    while (m_tablesPending > 0) {
+        TablesProgressed(1 - static_cast<float>(m_tablesPending) / names.size());
+        co_await NextFrame{};
+    }
+    OnFinishLoadTables();
+}
+
+void HomeScene::OnFinishLoadTables() {
+    InitAllTables();
+    KeepAcrossScenes(*m_songLoader);
+    ShushuSdkMgr::Instance().Initialize(MyDataManager::OtherChannel.Get());
+    Scene::Load("Game");
+    if (MainScript* mainScript = MainScript::Instance()) mainScript->OnFinishLoadTables();
+}
+
+}  // namespace game
