@@ -4,6 +4,7 @@
 
 #include "engine/gui/text.hpp"
 #include "engine/scene/message_bus.hpp"
+#include "engine/text/text_3d.hpp"
 #include "framework/localisation/localization_text.hpp"
 #include "framework/localisation/ui_localization.hpp"
 #include "framework/message_types.hpp"
@@ -67,6 +68,17 @@ TEST(FrameworkLocalisation, ABoundTextFollowsItsKeyAndTheLanguage) {
     EXPECT_EQ(text.GetText(), " of {1}");
     Choose("Spanish");
     EXPECT_EQ(text.GetText(), " de {1}");
+}
+
+TEST(FrameworkLocalisation, AWorldTextFollowsTheLanguageUnlessItIsSetOnce) {
+    support::UseFixtures("localisation");
+    Choose("English");
+    const SceneObject& following = support::Build("{Text3D: {}, LocalizationTextMesh: {key: crowded}}");
+    const SceneObject& setOnce = support::Build("{Text3D: {}, LocalizationDynamic: {key: crowded}}");
+    support::RunFrames();
+    Choose("Spanish");
+    EXPECT_EQ(following.Require<Text3D>().GetText(), "Lleno");
+    EXPECT_EQ(setOnce.Require<Text3D>().GetText(), "Full");
 }
 
 TEST(FrameworkLocalisation, TheMessageIsSentOnlyWhileSomeTextListens) {

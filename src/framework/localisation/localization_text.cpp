@@ -2,12 +2,15 @@
 
 #include "engine/core/text.hpp"
 #include "engine/gui/text.hpp"
+#include "engine/text/text_3d.hpp"
 #include "framework/localisation/languages_manager.hpp"
 #include "framework/localisation/ui_localization.hpp"
 
 namespace game {
 
 REGISTER_COMPONENT(LocalizationText);
+REGISTER_COMPONENT(LocalizationTextMesh);
+REGISTER_COMPONENT(LocalizationDynamic);
 
 void LocalizedKey::ChangeKey(std::string newKey) {
     key = std::move(newKey);
@@ -31,5 +34,9 @@ void LocalizationText::Fields(FieldList& fields) {
 void LocalizationText::Show(const std::string& text) {
     Object().Require<Text>().SetText(isHideSpecail ? ReplaceAll(text, "{0}", "") : text);
 }
+
+void LocalizationTextMesh::Show(const std::string& text) { Object().Require<Text3D>().SetText(text); }
+
+void LocalizationDynamic::OnFirstFrame() { Object().Require<Text3D>().SetText(UILocalization::Name(key)); }
 
 }  // namespace game
