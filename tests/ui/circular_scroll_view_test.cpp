@@ -74,8 +74,8 @@ TEST_F(UiCircularView, AGroupMakesRoomAndHasABackgroundWhileInView) {
                                                          "m_Direction: Vertical, groupTemplate: Behind");
     view.Init({}, {}, {{1, 3, 20}});
     view.ShowList(20);
-    EXPECT_EQ(view.CellInfos()[1].pos.y, -120);
-    EXPECT_EQ(view.CellInfos()[4].pos.y, -440);
+    EXPECT_EQ(view.GetPos(1).y, -120);
+    EXPECT_EQ(view.GetPos(4).y, -440);
     EXPECT_EQ(view.Content().Height(), 2040);
 
     const GuiRect& background = GuiRect::Of(*view.Groups()[0].obj);
@@ -90,7 +90,7 @@ TEST_F(UiCircularView, TheGridPutsCellsSideBySideAndSkipsGroupsWithoutMembers) {
         "RandomGroupCircularScrollView", "m_Direction: Vertical, groupTemplate: Behind, m_Row: 2, m_Spacing: 10");
     view.Init({});
     view.ShowList(4);
-    EXPECT_EQ(view.CellInfos()[3].pos, Vec2(110, -130));
+    EXPECT_EQ(view.GetPos(3), Vec2(110, -130));
     EXPECT_EQ(view.Groups()[1].obj, nullptr);
 }
 

@@ -23,24 +23,24 @@ REGISTER_COMPONENT(ResourceTrackMoverManager);
 
 void ResourceTrackMoverManager::CreateDiamondOrReviveCoinTrackMover(int type, int num, Vec3 pos, Callback<> overEvent,
                                                                     float startAngle) {
-    m_stopped = false;
+    isStop = false;
     Batch batch{type, num, pos, startAngle, std::move(overEvent)};
     Start(Fly(std::move(batch)));
     if (type == kDiamonds) SoundManager::Instance().PlaySound("add_diamond");
 }
 
 void ResourceTrackMoverManager::ClearAllTrackMover() {
-    m_stopped = true;
+    isStop = true;
     for (SceneObject* icon : std::exchange(allTrackObj, {})) Destroy(icon);
 }
 
 Routine ResourceTrackMoverManager::Fly(Batch batch) {
     const auto inFlight = std::make_shared<int>(0);
-    for (int i = 0; i < batch.count && !m_stopped; ++i) {
+    for (int i = 0; i < batch.count && !isStop; ++i) {
         Launch(batch, inFlight);
         co_await Seconds{kSecondsBetweenIcons};
     }
-    while (*inFlight > 0 && !m_stopped) co_await NextFrame{};
+    while (*inFlight > 0 && !isStop) co_await NextFrame{};
     batch.overEvent();
 }
 

@@ -20,7 +20,10 @@ public:
     /// At a `startAngle` of 270 they set out upwards.
     void CreateDiamondOrReviveCoinTrackMover(int type, int num, Vec3 pos, Callback<> overEvent, float startAngle);
 
-    /// Ends every batch, which still calls back, and removes the icons in flight.
+    /// Every batch stops sending and waiting, and calls back.
+    void SetIsStop(bool stop) { isStop = stop; }
+
+    /// Stops the batches and removes the icons in flight.
     void ClearAllTrackMover();
 
 private:
@@ -39,7 +42,7 @@ private:
     ObjectPool m_diamonds{Template::Load("Effect/ReceivedFX1")};
     Handle<SceneObject> diamondOverEffect;
     std::vector<Handle<SceneObject>> allTrackObj;
-    bool m_stopped = false;
+    bool isStop = false;
 };
 
 namespace GlobalFunc {

@@ -32,37 +32,37 @@ void TrackMover::StartMove(SceneObject* target, EndType type, Callback<> destroy
     m_destroyEvent = std::move(destroyEvent);
     if (type == EndType::UI_TF && !target) return Finish();
 
-    m_flying = true;
-    m_velocity = moveVelocity;
-    m_endPos = type == EndType::UI_TF ? ScreenPoint(*target) : Vec3{};
+    isStart = true;
+    currentVelocity = moveVelocity;
+    endPos = type == EndType::UI_TF ? ScreenPoint(*target) : Vec3{};
 
-    const Vec3 way = m_endPos - Object().Position();
-    m_distance = glm::length(way);
-    m_closingDistance = m_distance * 2 / 3;
-    m_startAngle = AngleBetween(Object().Forward(), way);
+    const Vec3 way = endPos - Object().Position();
+    currentDistance = glm::length(way);
+    changePointSizeDis = currentDistance * 2 / 3;
+    startAngle = AngleBetween(Object().Forward(), way);
     if (Normalized(way) == Vec3{}) Finish();
 }
 
 void TrackMover::Update(float dt) {
-    if (!m_flying) return;
+    if (!isStart) return;
 
     const Vec3 direction = Object().Forward();
-    const Vec3 towards = Normalized(m_endPos - Object().Position());
+    const Vec3 towards = Normalized(endPos - Object().Position());
     const float angle = AngleBetween(direction, towards);
-    const float closeness = InverseLerp(m_closingDistance, 0, m_distance);
+    const float closeness = InverseLerp(changePointSizeDis, 0, currentDistance);
     const bool aligned = angle / rotateVelocity <= kAlignedSeconds;
 
     // It could orbit a target inside its turning circle for ever.
-    const bool tooNearToTurn = m_distance < 2 * m_velocity / Radians(rotateVelocity);
+    const bool tooNearToTurn = currentDistance < 2 * currentVelocity / Radians(rotateVelocity);
     Turn(aligned || tooNearToTurn ? angle : std::min(angle, rotateVelocity * dt), towards);
-    SetParticleSize(aligned ? 1 - closeness : InverseLerp(m_startAngle, 0, angle));
+    SetParticleSize(aligned ? 1 - closeness : InverseLerp(startAngle, 0, angle));
 
-    Object().SetPosition(Object().Position() + direction * m_velocity * dt);
-    if (closeness > 0) m_velocity = std::min(m_velocity + acceleration * dt, maxVelocity);
+    Object().SetPosition(Object().Position() + direction * currentVelocity * dt);
+    if (closeness > 0) currentVelocity = std::min(currentVelocity + acceleration * dt, maxVelocity);
 
-    const float lastDistance = std::exchange(m_distance, glm::distance(Object().Position(), m_endPos));
-    if (m_distance > lastDistance) m_velocity = std::max(m_velocity - acceleration * dt, minVelocity);
-    if (m_distance < m_velocity * dt) Finish();
+    const float lastDistance = std::exchange(currentDistance, glm::distance(Object().Position(), endPos));
+    if (currentDistance > lastDistance) currentVelocity = std::max(currentVelocity - acceleration * dt, minVelocity);
+    if (currentDistance < currentVelocity * dt) Finish();
 }
 
 void TrackMover::Turn(float degrees, Vec3 towards) {
@@ -78,7 +78,7 @@ void TrackMover::SetParticleSize(float share) {
 }
 
 void TrackMover::Finish() {
-    m_flying = false;
+    isStart = false;
     std::exchange(m_destroyEvent, {})();
 }
 

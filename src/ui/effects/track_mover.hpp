@@ -16,7 +16,7 @@ public:
     /// Sets out along the object's forward direction. Without a UI target it has arrived at once.
     void StartMove(SceneObject* target, EndType type, Callback<> destroyEvent);
 
-    Vec3 EndPos() const { return m_endPos; }
+    Vec3 EndPos() const { return endPos; }
 
     void Fields(FieldList& fields) override;
 
@@ -41,13 +41,13 @@ private:
     /// As a fraction of the screen's height.
     float maxSize = 0.2f;
 
-    bool m_flying = false;
+    bool isStart = false;
     Callback<> m_destroyEvent;
-    Vec3 m_endPos{};
-    float m_velocity = 0;
-    float m_distance = 0;
-    float m_closingDistance = 0;
-    float m_startAngle = 0;
+    Vec3 endPos{};
+    float currentVelocity = 0;
+    float currentDistance = 0;
+    float changePointSizeDis = 0;
+    float startAngle = 0;
 };
 
 }  // namespace game

@@ -57,7 +57,7 @@ void UICircularScrollViewPlus::SetUp() {
     if (m_CellGameObject.empty()) m_CellGameObject.emplace_back(&Content().Object().Child(0));
     for (const auto& original : m_CellGameObject) {
         original->SetActive(false);
-        Pool& pool = m_pools.emplace_back(Pool{original});
+        Pool& pool = poolsObj.emplace_back(Pool{original});
         Handle<SceneObject> sample = &pool.Take(Content().Object());
         FixAnchors(GuiRect::Of(*sample));
         pool.size = GuiRect::Of(*sample).Size();
@@ -80,11 +80,11 @@ void UICircularScrollViewPlus::FixAnchors(GuiRect& box) const {
 
 void UICircularScrollViewPlus::ShowList(int num, std::vector<int> prefabIndexList) {
     prefabIndexList.resize(std::max(num, 0));
-    if (prefabIndexList.size() != m_cells.size()) Content().SetAnchoredPosition({});
+    if (prefabIndexList.size() != m_CellInfos.size()) Content().SetAnchoredPosition({});
 
-    const size_t keptCount = m_IsClearList ? 0 : std::min(m_cells.size(), prefabIndexList.size());
-    for (size_t i = keptCount; i < m_cells.size(); ++i) m_pools[m_cells[i].prefabIndex].Return(m_cells[i].obj);
-    m_cells.resize(keptCount);
+    const size_t keptCount = m_IsClearList ? 0 : std::min(m_CellInfos.size(), prefabIndexList.size());
+    for (size_t i = keptCount; i < m_CellInfos.size(); ++i) poolsObj[m_CellInfos[i].prefabIndex].Return(m_CellInfos[i].obj);
+    m_CellInfos.resize(keptCount);
 
     UpdateList();
     LayOut(prefabIndexList, keptCount);
@@ -96,13 +96,13 @@ void UICircularScrollViewPlus::LayOut(const std::vector<int>& prefabIndices, siz
     float lineStart = 0;
     float lineEnd = 0;
     for (size_t i = 0; i < prefabIndices.size(); ++i) {
-        const Vec2 size = m_pools.at(prefabIndices[i]).size;
+        const Vec2 size = poolsObj.at(prefabIndices[i]).size;
         const int column = i % CellsPerLine();
         if (column == 0) lineStart = std::exchange(lineEnd, lineEnd + size[axis] + m_Spacing);
         if (i < keptCount) continue;
 
         const Vec2 position = Place(lineStart + ExtraBefore(i), column * (size[1 - axis] + m_Spacing));
-        m_cells.push_back({position, size, prefabIndices[i]});
+        m_CellInfos.push_back({position, size, prefabIndices[i]});
     }
     Vec2 contentSize = Content().Size();
     contentSize[axis] = std::max(lineEnd + ExtraBefore(prefabIndices.size()), Box().Size()[axis]);
@@ -121,18 +121,18 @@ bool UICircularScrollViewPlus::InView(Vec2 position, Vec2 size) const {
 
 void UICircularScrollViewPlus::UpdateShown() {
     // Those that leave go first, so that those that come can reuse their objects.
-    for (CellInfo& cell : m_cells) {
-        if (cell.obj && !InView(cell.pos, cell.size)) m_pools[cell.prefabIndex].Return(cell.obj);
+    for (CellInfo& cell : m_CellInfos) {
+        if (cell.obj && !InView(cell.pos, cell.size)) poolsObj[cell.prefabIndex].Return(cell.obj);
     }
-    for (int i = 0; i < std::ssize(m_cells); ++i) {
-        if (!m_cells[i].obj && InView(m_cells[i].pos, m_cells[i].size)) ShowCell(i);
+    for (int i = 0; i < std::ssize(m_CellInfos); ++i) {
+        if (!m_CellInfos[i].obj && InView(m_CellInfos[i].pos, m_CellInfos[i].size)) ShowCell(i);
     }
     UpdateArrows();
 }
 
 void UICircularScrollViewPlus::ShowCell(int index) {
-    CellInfo& cell = m_cells[index];
-    SceneObject& object = m_pools[cell.prefabIndex].Take(Content().Object());
+    CellInfo& cell = m_CellInfos[index];
+    SceneObject& object = poolsObj[cell.prefabIndex].Take(Content().Object());
     cell.obj = &object;
     object.SetName(std::to_string(index));
     FixAnchors(GuiRect::Of(object));
@@ -146,19 +146,19 @@ void UICircularScrollViewPlus::ShowCell(int index) {
 }
 
 void UICircularScrollViewPlus::UpdateList() {
-    for (int i = 0; i < std::ssize(m_cells); ++i) UpdateCell(i);
+    for (int i = 0; i < std::ssize(m_CellInfos); ++i) UpdateCell(i);
 }
 
 void UICircularScrollViewPlus::UpdateCell(int index) {
-    const CellInfo& cell = m_cells.at(index);
+    const CellInfo& cell = m_CellInfos.at(index);
     if (cell.obj && InView(cell.pos, cell.size)) m_fill(*cell.obj, index + 1);
 }
 
 void UICircularScrollViewPlus::SetSelectFlag(int index) {
-    if (!m_SelectFlag || !m_cells.at(index).obj) return;
+    if (!m_SelectFlag || !m_CellInfos.at(index).obj) return;
 
     m_SelectFlag->Object().SetActive(true);
-    m_SelectFlag->Object().SetParent(m_cells[index].obj, Keep::Local);
+    m_SelectFlag->Object().SetParent(m_CellInfos[index].obj, Keep::Local);
     m_SelectFlag->SetAnchoredPosition(selectFlagOffset);
 }
 

@@ -44,7 +44,8 @@ public:
     void StopScroll() { ForceSetContentPos({}); }
     void ForceSetContentPos(Vec2 position);
 
-    const std::vector<CellInfo>& CellInfos() const { return m_cells; }
+    const std::vector<CellInfo>& CellInfos() const { return m_CellInfos; }
+    Vec2 GetPos(int index) const { return m_CellInfos.at(index).pos; }
     GuiRect& Content() const { return *m_scrollRect->Content(); }
 
     void Fields(FieldList& fields) override;
@@ -98,8 +99,8 @@ private:
     Handle<ScrollRect> m_scrollRect;
     CellCallback m_fill;
     CellCallback m_onClick;
-    std::vector<Pool> m_pools;
-    std::vector<CellInfo> m_cells;
+    std::vector<Pool> poolsObj;
+    std::vector<CellInfo> m_CellInfos;
 };
 
 }  // namespace game

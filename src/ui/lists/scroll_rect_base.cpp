@@ -22,8 +22,8 @@ void ScrollRectBase::Fields(FieldList& fields) {
 
 void ScrollRectBase::SetPageGrid(SceneObject& grid, int count) {
     UsePage = true;
-    m_pageCount = count;
-    m_currentPage = Clamp(m_currentPage, 0, std::max(count - 1, 0));
+    Page_Count = count;
+    currentPage = Clamp(currentPage, 0, std::max(count - 1, 0));
     m_gliding = true;
 
     const float allWidth = m_pageSize.x * count;
@@ -38,17 +38,17 @@ void ScrollRectBase::SetPageGrid(SceneObject& grid, int count) {
 }
 
 void ScrollRectBase::SetPage(int page, bool animate, Callback<> onFinish) {
-    if (page == m_currentPage) return;
+    if (page == currentPage) return;
 
-    m_currentPage = page;
-    m_onGlided = std::move(onFinish);
+    currentPage = page;
+    mPageAniFinish = std::move(onFinish);
     DragPage(page);
     if (animate) {
         m_gliding = true;
     } else if (Horizontal()) {
         SetHorizontalPosition(PagePosition());
     }
-    EndDragItem(m_currentPage);
+    EndDragItem(currentPage);
 }
 
 void ScrollRectBase::SetUseDrag(bool use) {
@@ -62,7 +62,7 @@ void ScrollRectBase::OnBeginDrag(const PointerEvent& event) {
     ScrollRect::OnBeginDrag(event);
     m_pageDragging = UsePage;
     m_gliding = UsePage;
-    m_beginDragX = event.position.x;
+    BeginDragPos = event.position.x;
     m_lastStepX = 0;
 }
 
@@ -90,17 +90,17 @@ void ScrollRectBase::OnDisable() {
 }
 
 void ScrollRectBase::Release(float pointerX) {
-    const float leftwards = m_beginDragX - pointerX;
+    const float leftwards = BeginDragPos - pointerX;
     if (std::abs(m_lastStepX) > SpeedCritical || std::abs(leftwards) > kTurnDistance) {
-        m_currentPage = Clamp(m_currentPage + (leftwards < 0 ? -1 : 1), 0, std::max(m_pageCount - 1, 0));
+        currentPage = Clamp(currentPage + (leftwards < 0 ? -1 : 1), 0, std::max(Page_Count - 1, 0));
     }
     m_pageDragging = false;
     StopMovement();
-    EndDragItem(m_currentPage);
+    EndDragItem(currentPage);
 }
 
 float ScrollRectBase::PagePosition() const {
-    return m_pageCount > 1 ? static_cast<float>(m_currentPage) / (m_pageCount - 1) : 0;
+    return Page_Count > 1 ? static_cast<float>(currentPage) / (Page_Count - 1) : 0;
 }
 
 void ScrollRectBase::Update(float dt) {
@@ -109,7 +109,7 @@ void ScrollRectBase::Update(float dt) {
     const float position = Lerp(NormalizedPosition().x, PagePosition(), dt * kGlidePerSecond);
     m_gliding = std::abs(position - PagePosition()) * Content()->Width() >= kSnapDistance;
     SetHorizontalPosition(m_gliding ? position : PagePosition());
-    if (!m_gliding) m_onGlided();
+    if (!m_gliding) mPageAniFinish();
 }
 
 }  // namespace game

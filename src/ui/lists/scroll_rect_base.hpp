@@ -16,8 +16,8 @@ public:
     /// Does nothing, and does not call back, for the current page.
     void SetPage(int page, bool animate, Callback<> onFinish = {});
 
-    int GetPageCurrentIndex() const { return m_currentPage; }
-    int PageCount() const { return m_pageCount; }
+    int GetPageCurrentIndex() const { return currentPage; }
+    int PageCount() const { return Page_Count; }
 
     bool UseDrag() const { return m_useDrag; }
     void SetUseDrag(bool use);
@@ -49,13 +49,13 @@ private:
     /// A last drag step longer than this, in pixels, is a flick.
     float SpeedCritical = 20;
 
-    int m_pageCount = 0;
-    int m_currentPage = 0;
+    int Page_Count = 0;
+    int currentPage = 0;
     bool m_pageDragging = false;
     bool m_gliding = false;
-    float m_beginDragX = 0;
+    float BeginDragPos = 0;
     float m_lastStepX = 0;
-    Callback<> m_onGlided;
+    Callback<> mPageAniFinish;
 };
 
 }  // namespace game

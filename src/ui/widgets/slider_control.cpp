@@ -22,40 +22,40 @@ private:
     void OnPointerDown(const PointerEvent&) override { Hold(); }
     void OnPointerUp(const PointerEvent&) override { Release(); }
 
-    void Hold() { m_moving = false; }
+    void Hold() { mNeedMove = false; }
 
     void Release() {
-        m_velocity = 0;
+        mMoveSpeed = 0;
 
         // Half way between two stops belongs to the lower one.
         GoToStop(static_cast<int>(std::ceil(m_Scrollbar->Value() * kLastStop - 0.5f)));
     }
 
     void GoToStop(int stop) {
-        m_moving = true;
+        mNeedMove = true;
         if (stop < 0 || stop > kLastStop) return Log::Error("!!!!!");
-        m_target = static_cast<float>(stop) / kLastStop;
+        mTargetValue = static_cast<float>(stop) / kLastStop;
     }
 
     // One exact step of a critically damped spring.
     void Update(float dt) override {
-        if (!m_moving) return;
+        if (!mNeedMove) return;
 
-        const float gap = m_Scrollbar->Value() - m_target;
-        m_moving = std::abs(gap) >= kArrivedWithin;
-        if (!m_moving) return m_Scrollbar->SetValue(m_target);
+        const float gap = m_Scrollbar->Value() - mTargetValue;
+        mNeedMove = std::abs(gap) >= kArrivedWithin;
+        if (!mNeedMove) return m_Scrollbar->SetValue(mTargetValue);
 
         const float rate = 2 / kSmoothSeconds;
         const float decay = std::exp(-rate * dt);
-        const float push = (m_velocity + rate * gap) * dt;
-        m_velocity = (m_velocity - rate * push) * decay;
-        m_Scrollbar->SetValue(m_target + (gap + push) * decay);
+        const float push = (mMoveSpeed + rate * gap) * dt;
+        mMoveSpeed = (mMoveSpeed - rate * push) * decay;
+        m_Scrollbar->SetValue(mTargetValue + (gap + push) * decay);
     }
 
     Handle<Slider> m_Scrollbar;
-    float m_target = 0;
-    float m_velocity = 0;
-    bool m_moving = false;
+    float mTargetValue = 0;
+    float mMoveSpeed = 0;
+    bool mNeedMove = false;
 };
 
 }  // namespace
