@@ -4,6 +4,7 @@
 
 #include "engine/core/time.hpp"
 #include "engine/gui/painter.hpp"
+#include "engine/text/faces.hpp"
 
 namespace engine {
 namespace {
@@ -28,7 +29,7 @@ REGISTER_COMPONENT(Text);
 
 void Text::Fields(FieldList& fields) {
     Graphic::Fields(fields);
-    fields("text", m_text)("playerText", m_playerText)("align", m_align)("font", m_style.font);
+    fields("text", m_text)("playerText", m_playerText)("weight", m_weight)("align", m_align)("font", m_style.font);
     fields("size", m_style.size)("minSize", m_style.minSize)("lineHeight", m_style.lineHeight);
     fields("wrap", m_style.wrap)("shrink", m_style.shrink)("ellipsis", m_style.ellipsis);
 }
@@ -100,14 +101,15 @@ void Text::PaintLines(Painter& painter, Vec2 offset, float spread, Color color) 
     const TextLayout& layout = Lines();
     const float emPixels = Clamp(std::round(layout.size * painter.RasterScale() * 4) / 4, 1.0f, kLargestEmPixels);
     const float unitsPerPixel = layout.size / emPixels;
-    GlyphRequest request{.emPixels = emPixels,
-                         .spread = std::round(spread / unitsPerPixel * 4) / 4,
-                         .oversampling = emPixels < kOversampleBelow ? 2 : 1};
+    GlyphRequest request{.emPixels = emPixels, .oversampling = emPixels < kOversampleBelow ? 2 : 1};
 
     for (size_t line = 0; line < layout.lines.size(); ++line) {
         Vec2 origin = layout.LineOrigin(line, Box().Area(), m_align.Fraction());
         origin = Vec2(origin.x, painter.Snap(origin).y) + offset;
         for (const ShapedGlyph& shaped : layout.lines[line].glyphs) {
+            // The fallback scripts are denser, and would clog at the full weight.
+            const float weight = m_weight * (shaped.face == Faces::Primary(m_style.font) ? 1 : 0.4f);
+            request.spread = std::round((spread / unitsPerPixel + weight * emPixels) * 8) / 8;
             request.face = shaped.face;
             request.index = shaped.index;
             const Atlas::Glyph& glyph = painter.GetAtlas().Find(request);

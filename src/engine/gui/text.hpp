@@ -56,6 +56,7 @@ private:
     std::string m_text;
     TextStyle m_style;
     Alignment m_align;
+    float m_weight = 0;
     bool m_playerText = false;
     std::optional<size_t> m_caret;
 
