@@ -83,7 +83,8 @@ void UICircularScrollViewPlus::ShowList(int num, std::vector<int> prefabIndexLis
     if (prefabIndexList.size() != m_CellInfos.size()) Content().SetAnchoredPosition({});
 
     const size_t keptCount = m_IsClearList ? 0 : std::min(m_CellInfos.size(), prefabIndexList.size());
-    for (size_t i = keptCount; i < m_CellInfos.size(); ++i) poolsObj[m_CellInfos[i].prefabIndex].Return(m_CellInfos[i].obj);
+    for (size_t i = keptCount; i < m_CellInfos.size(); ++i)
+        poolsObj[m_CellInfos[i].prefabIndex].Return(m_CellInfos[i].obj);
     m_CellInfos.resize(keptCount);
 
     UpdateList();
