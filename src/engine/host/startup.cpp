@@ -1,0 +1,59 @@
+#include "engine/host/startup.hpp"
+
+#include <fmt/core.h>
+#include <malloc.h>
+
+#include <stdexcept>
+
+#include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/render/display.hpp"
+#include "engine/scene/frame.hpp"
+#include "engine/storage/data_folder.hpp"
+#include "engine/storage/log_file.hpp"
+#include "engine/storage/preferences.hpp"
+#include "engine/storage/settings.hpp"
+
+namespace engine {
+namespace {
+
+/// The software renderer frees and allocates large buffers in every frame. Handing them back to the system each time
+/// costs more in page faults than the drawing does.
+void KeepFreedMemory() {
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+}
+
+void IndexAssets(const std::vector<std::string>& extraFolders) {
+    if (!Resources::AddBuiltInRoots())
+        throw std::runtime_error("the assets are missing from " + Resources::ShareFolder());
+    for (const std::string& folder : extraFolders) {
+        if (!Resources::AddRoot(folder)) throw std::runtime_error("there is no asset folder " + folder);
+    }
+}
+
+void EchoLog(Severity severity, std::string_view line) { fmt::print(stderr, "[{}] {}\n", Log::Label(severity), line); }
+
+}  // namespace
+
+EngineScope::EngineScope(const StartupOptions& options) {
+    KeepFreedMemory();
+    if (options.verbose) Log::AddSink(Owner::Process(), EchoLog);
+
+    IndexAssets(options.assetFolders);
+    if (options.readSettingsFile) Settings::LoadFile(Settings::DefaultFile());
+    for (const std::string& assignment : options.settings) Settings::Assign(assignment);
+
+    DataFolder::Open(options.dataFolder.empty() ? DataFolder::Default() : options.dataFolder);
+    LogFile::Open(DataFolder::Path("log.txt"));
+    Preferences::Open(DataFolder::Path("preferences.sqlite"));
+}
+
+EngineScope::~EngineScope() {
+    Frame::NotifyQuit();
+    Frame::Shutdown();
+    Preferences::Close();
+    Display::Close();
+}
+
+}  // namespace engine
