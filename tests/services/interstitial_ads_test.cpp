@@ -22,6 +22,7 @@ TEST(ServicesInterstitial, ItClosesAfterASecondAndRunsACallbackThatWasSetAfterTh
     ads.ShowIntersAdCallback = {ads, [&] { ads.ShowIntersAdCallback = {}, ++closes; }};
 
     RunSeconds(0.9);
+    ASSERT_TRUE(AdOnScreen());
     EXPECT_FALSE(FindObject("Ad")->Require("Close").ActiveSelf());
     RunSeconds(0.2);
     TapAd("Close");

@@ -6,6 +6,7 @@
 
 #include "engine/core/wall_clock.hpp"
 #include "engine/storage/settings.hpp"
+#include "framework/numbers.hpp"
 #include "sdk/analytics/event_analytics.hpp"
 #include "services/analytics/super_properties.hpp"
 
@@ -76,6 +77,12 @@ void ShushuSdkMgr::SetLastGameStartTime() const {
     const int tenThousandths = static_cast<int>((now - std::floor(now)) * 10000);
     UserSet({{"last_game_start_time",
               fmt::format("{}{}{:04}", Timestamp(LocalTime::FromUnix(now), kWideColon), kWideColon, tenThousandths)}});
+}
+
+void ShushuSdkMgr::SetDouble(std::string_view key, double value) { Preferences::SetString(key, fmt::format("{}", value)); }
+
+double ShushuSdkMgr::GetDouble(std::string_view key, double fallback) {
+    return Preferences::HasKey(key) ? TryParseDouble(Preferences::GetString(key)).value_or(0) : fallback;
 }
 
 void ShushuSdkMgr::OnAppPause(bool paused) {

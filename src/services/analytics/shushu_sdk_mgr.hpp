@@ -25,6 +25,10 @@ public:
     void SetLastGameStartTime() const;
     void SetInstallChannel(std::string_view channel) const { UserSetOnce({{"channel", channel}}); }
 
+    /// The preferences have no doubles, so these keep one as text that reads back exactly.
+    static void SetDouble(std::string_view key, double value);
+    static double GetDouble(std::string_view key, double fallback = 0);
+
     void Fields(FieldList& fields) override { fields("DefaultOpen", DefaultOpen); }
 
 private:
