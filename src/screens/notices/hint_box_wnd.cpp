@@ -76,7 +76,7 @@ void HintBoxWnd::SpawnMessageLine(std::string msg) {
     line.SetActive(true);
     GuiRect::Of(line).SetAnchoredPosition(kStart);
     line.Require<CanvasGroup>().SetAlpha(0);
-    line.Require("Content").Require<Text>().SetText(std::move(msg));
+    line.Require("Pill/Content").Require<Text>().SetText(std::move(msg));
 
     const Sequence life(line);
     life.Append(Fade(line, 1, kFadeSeconds)).Join(Rise(line)).AppendInterval(kHoldSeconds);

@@ -79,7 +79,9 @@ void ShushuSdkMgr::SetLastGameStartTime() const {
               fmt::format("{}{}{:04}", Timestamp(LocalTime::FromUnix(now), kWideColon), kWideColon, tenThousandths)}});
 }
 
-void ShushuSdkMgr::SetDouble(std::string_view key, double value) { Preferences::SetString(key, fmt::format("{}", value)); }
+void ShushuSdkMgr::SetDouble(std::string_view key, double value) {
+    Preferences::SetString(key, fmt::format("{}", value));
+}
 
 double ShushuSdkMgr::GetDouble(std::string_view key, double fallback) {
     return Preferences::HasKey(key) ? TryParseDouble(Preferences::GetString(key)).value_or(0) : fallback;
