@@ -3,6 +3,7 @@
 #include "budget.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/scene/frame.hpp"
+#include "engine/scene/template.hpp"
 #include "framework/tables/song_data.hpp"
 #include "ui/lists/scroll_view_expand.hpp"
 #include "ui/root/ui_root.hpp"

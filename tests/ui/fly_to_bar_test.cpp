@@ -8,6 +8,34 @@ namespace {
 
 using UiFlyToBar = UiFixture;
 
+class ProbeBar final : public IResourceBar {
+    std::string PrefabName() const override { return "ProbeCard"; }
+    SceneObject* GetDiamondTF() const override { return Control("Play"); }
+    void UpdateDiamond(bool) override {}
+    void UpdateLevel() override {}
+};
+
+TEST_F(UiFlyToBar, ABatchCallsBackOnceAfterItsLastDiamondAndReusesThem) {
+    if (!FindComponentFactory("UIResourceBar")) {
+        RegisterComponent("UIResourceBar", []() -> std::unique_ptr<Component> { return std::make_unique<ProbeBar>(); });
+    }
+    UIRoot::Instance().CreateCommonComponent();
+    auto& manager = ResourceTrackMoverManager::Instance();
+    const auto icons = [&](Inactive which) { return manager.Object().GetAllInChildren<TrackMover>(which).size(); };
+
+    int calls = 0;
+    for (int batch = 1; batch <= 2; ++batch) {
+        manager.CreateDiamondOrReviveCoinTrackMover(manager.kDiamonds, 4, {540, 100, 0}, {owner, [&] { ++calls; }},
+                                                    270);
+        support::RunSeconds(0.2);
+        EXPECT_EQ(icons(Inactive::Skip), 2u);
+
+        EXPECT_TRUE(support::RunUntil([&] { return calls == batch; }, 2));
+        EXPECT_EQ(icons(Inactive::Skip), 0u);
+        EXPECT_EQ(icons(Inactive::Include), 4u);
+    }
+}
+
 TEST_F(UiFlyToBar, AnIconArrivesSoonFromAnywhereAtAnyFrameRate) {
     SceneObject& target = Show("Rect: {anchor: top-right, size: 60, margin: 150}");
     const Vec2 goal = CentreOf(target);
