@@ -52,7 +52,7 @@ Color Greyed(Color color) {
     return {level, level, level, color.a};
 }
 
-Atlas::Atlas(int side) : m_side(side), m_texture(Texture::FromBitmap(Bitmap::Filled(side, side, kClear), "GUI atlas")) {
+Atlas::Atlas(int side) : m_side(side), m_texture(Texture::BlankAtlas(side)) {
     m_whiteUv = Add(Bitmap::Filled(2, 2, kWhite)).Centre();
 }
 
@@ -88,7 +88,7 @@ Rect Atlas::Add(const Bitmap& bitmap) {
         return {};
     }
     const int left = std::exchange(shelf->used, shelf->used + padded.width);
-    m_texture->Update(left, shelf->top, padded.width, padded.height, padded.bytes);
+    m_texture->Update(left, shelf->top, padded);
 
     const float texel = 1.0f / m_side;
     const int bottom = m_side - shelf->top - kPadding - bitmap.height;

@@ -59,24 +59,21 @@ TextureRef Texture::FromBitmap(Bitmap bitmap, std::string name) {
     return texture;
 }
 
-TextureRef Texture::BlankAlpha(int width, int height) {
-    auto texture = FromBitmap({width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height)});
-    texture->m_alphaOnly = true;
+TextureRef Texture::BlankAtlas(int side) {
+    auto texture = FromBitmap({side, side, std::vector<uint8_t>(size_t{4} * side * side)});
+    texture->m_atlas = true;
     return texture;
 }
 
-void Texture::Update(int x, int y, int width, int height, std::span<const uint8_t> pixels) {
-    Pixels();
-    const size_t pixelBytes = m_alphaOnly ? 1 : 4;
-    const size_t rowBytes = pixelBytes * width;
-    const bool inside = std::min({x, y, width, height}) >= 0 && x + width <= Width() && y + height <= Height();
-    if (!inside || pixels.size() < rowBytes * height) throw std::out_of_range("a texture update does not fit");
+void Texture::Update(int left, int top, const Bitmap& piece) {
+    const bool inside = left >= 0 && top >= 0 && left + piece.width <= Width() && top + piece.height <= Height();
+    if (!m_atlas || !inside) throw std::out_of_range("a texture update does not fit");
 
-    for (size_t row = 0; row < static_cast<size_t>(height); ++row) {
-        std::ranges::copy(pixels.subspan(row * rowBytes, rowBytes),
-                          m_pixels.bytes.begin() + ((y + row) * Width() + x) * pixelBytes);
+    const size_t rowBytes = size_t{4} * piece.width;
+    for (size_t row = 0; row < static_cast<size_t>(piece.height); ++row) {
+        std::copy_n(&piece.bytes[row * rowBytes], rowBytes, &m_pixels.bytes[((top + row) * Width() + left) * 4]);
     }
-    m_gpu.Invalidate();
+    m_updates.push_back({left, top, piece.width, piece.height});
 }
 
 const Bitmap& Texture::Pixels() const {

@@ -2,9 +2,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/fields.hpp"
 #include "engine/render/bitmap.hpp"
@@ -19,6 +20,10 @@ using TextureRef = std::shared_ptr<Texture>;
 /// pixels are always given top first. Nothing is rasterised or uploaded until it is first drawn.
 class Texture {
 public:
+    struct Region {
+        int left = 0, top = 0, width = 0, height = 0;
+    };
+
     /// An SVG, PNG or JPEG resource, shared by all who ask for it. Null if there is none.
     static TextureRef Load(std::string_view name);
 
@@ -27,26 +32,30 @@ public:
 
     static TextureRef FromBitmap(Bitmap bitmap, std::string name = {});
 
-    /// White, with one byte of alpha to a pixel, all zero at first: a glyph atlas.
-    static TextureRef BlankAlpha(int width, int height);
+    /// Clear at first, to be filled piece by piece. It has no smaller levels, which would run the pieces together.
+    static TextureRef BlankAtlas(int side);
 
     const std::string& Name() const { return m_name; }
     int Width() const { return m_pixels.width; }
     int Height() const { return m_pixels.height; }
     Vec2 Size() const { return Vec2(Width(), Height()); }
-    bool IsAlphaOnly() const { return m_alphaOnly; }
+    bool IsAtlas() const { return m_atlas; }
 
-    /// Replaces a rectangle, counted from the top left. `pixels` has one byte each for an alpha texture, else four.
-    void Update(int x, int y, int width, int height, std::span<const uint8_t> pixels);
+    /// Replaces a part of an atlas, counted from the top left.
+    void Update(int left, int top, const Bitmap& piece);
 
-    /// Rasterises a resource if need be. An alpha texture has one byte to a pixel.
+    /// For the GPU's copy: the parts that have been replaced since it last asked.
+    std::vector<Region> TakeUpdates() const { return std::exchange(m_updates, {}); }
+
+    /// Rasterises a resource if need be.
     const Bitmap& Pixels() const;
 
     GpuSlot& Gpu() const { return m_gpu; }
 
 private:
     std::string m_name;
-    bool m_alphaOnly = false;
+    bool m_atlas = false;
+    mutable std::vector<Region> m_updates;
     mutable std::string m_encoded;
     mutable Bitmap m_pixels;
     mutable GpuSlot m_gpu;

@@ -5,12 +5,12 @@
 namespace engine::gl {
 namespace {
 
-std::vector<uint8_t> BottomRowFirst(const Bitmap& bitmap) {
-    const size_t rowBytes = bitmap.bytes.size() / bitmap.height;
+std::vector<uint8_t> BottomRowFirst(const Bitmap& bitmap, Texture::Region region) {
     std::vector<uint8_t> bytes;
-    bytes.reserve(bitmap.bytes.size());
-    for (auto end = bitmap.bytes.end(); end != bitmap.bytes.begin(); end -= rowBytes) {
-        bytes.insert(bytes.end(), end - rowBytes, end);
+    bytes.reserve(size_t{4} * region.width * region.height);
+    for (int row = region.top + region.height - 1; row >= region.top; --row) {
+        const auto start = bitmap.bytes.begin() + (static_cast<size_t>(row) * bitmap.width + region.left) * 4;
+        bytes.insert(bytes.end(), start, start + 4 * region.width);
     }
     return bytes;
 }
@@ -22,27 +22,27 @@ void MultiplyByAlpha(std::vector<uint8_t>& bytes) {
     }
 }
 
+void Upload(const Bitmap& bitmap, Texture::Region region) {
+    std::vector<uint8_t> bytes = BottomRowFirst(bitmap, region);
+    MultiplyByAlpha(bytes);
+    const int bottom = bitmap.height - region.top - region.height;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region.left, bottom, region.width, region.height, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+}
+
 }  // namespace
 
 GpuTexture::GpuTexture(const Texture& texture) {
     const Bitmap& bitmap = texture.Pixels();
-    std::vector<uint8_t> bytes = BottomRowFirst(bitmap);
     glBindTexture(GL_TEXTURE_2D, name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    Upload(bitmap, {0, 0, bitmap.width, bitmap.height});
+    texture.TakeUpdates();
+    texture.IsAtlas() ? glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0) : glGenerateMipmap(GL_TEXTURE_2D);
+}
 
-    if (texture.IsAlphaOnly()) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, bitmap.width, bitmap.height, 0, GL_RED, GL_UNSIGNED_BYTE, bytes.data());
-        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-        }
-        // Smaller levels would run an atlas's neighbours together.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);
-    } else {
-        MultiplyByAlpha(bytes);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bytes.data());
-    }
-    glGenerateMipmap(GL_TEXTURE_2D);
+void GpuTexture::Bind(const Texture& texture) {
+    glBindTexture(GL_TEXTURE_2D, texture.Gpu().Get<GpuTexture>(texture).name);
+    for (const Texture::Region& region : texture.TakeUpdates()) Upload(texture.Pixels(), region);
 }
 
 }  // namespace engine::gl

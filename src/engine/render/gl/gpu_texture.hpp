@@ -9,6 +9,9 @@ namespace engine::gl {
 struct GpuTexture final : GpuObject {
     explicit GpuTexture(const Texture& texture);
 
+    /// Brings the copy up to date first.
+    static void Bind(const Texture& texture);
+
     Name name{Name::Kind::Texture};
 };
 

@@ -174,7 +174,7 @@ void Painter::BindTexture(GLint unit, const std::string& property, const DrawCal
     }
     const TextureRef own = call.material->GetTexture(property);
     const Texture& texture = isMain && call.texture ? *call.texture : own ? *own : *m_white;
-    glBindTexture(GL_TEXTURE_2D, texture.Gpu().Get<GpuTexture>(texture).name);
+    GpuTexture::Bind(texture);
     glBindSampler(unit, call.flat && isMain ? m_overlaySampler : m_tiledSampler);
 }
 
