@@ -14,7 +14,7 @@ public:
     /// A button wants the sound of this name played. The game connects its sound effects here.
     static Signal<const std::string&>& SoundRequested();
 
-    Button() : Control(0.94f) {}
+    Button() : Control(0.94f, true) {}
 
     Signal<> Clicked;
 

@@ -27,7 +27,7 @@ void StateColors::Fields(FieldList& fields) {
 }
 
 void Control::Fields(FieldList& fields) {
-    fields("interactable", m_interactable)("colors", m_colors)("pressScale", m_pressScale);
+    fields("interactable", m_interactable)("colors", m_colors)("pressScale", m_pressScale)("greyOut", m_greysOut);
 }
 
 void Control::SetInteractable(bool interactable) {

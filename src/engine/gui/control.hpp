@@ -13,8 +13,7 @@ ENUM_NAMES(ControlState, Normal, Highlighted, Pressed, Selected, Disabled)
 struct StateColors {
     Color normal, highlighted;
     Color pressed{0.92f, 0.92f, 0.95f, 1};
-    Color selected;
-    Color disabled{0.8f, 0.8f, 0.86f, 0.7f};
+    Color selected, disabled;
 
     Color For(ControlState state) const;
     void Fields(FieldList& fields);
@@ -36,6 +35,7 @@ public:
 
     /// How large it is drawn just now, about its centre.
     float DrawnScale() const;
+    bool DrawnGrey() const { return m_greysOut && m_state == ControlState::Disabled; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -47,7 +47,7 @@ public:
     void Fields(FieldList& fields) override;
 
 protected:
-    explicit Control(float pressScale = 1) : m_pressScale(pressScale) {}
+    explicit Control(float pressScale = 1, bool greysOut = false) : m_greysOut(greysOut), m_pressScale(pressScale) {}
 
     void OnEnable() override;
     void OnDisable() override;
@@ -64,6 +64,7 @@ private:
     bool m_interactable = true;
     bool m_held = false;
     bool m_inside = false;
+    bool m_greysOut;
     float m_pressScale;
     float m_scaleAtChange = 1;
     double m_changedAt = -1;

@@ -23,6 +23,7 @@ struct Feedback {
     Color tint;
     float scale = 1;
     Vec2 shift{};
+    bool grey = false;
 };
 
 struct Job {
@@ -36,7 +37,7 @@ Feedback WithControl(Feedback outer, const GuiRect& box) {
     const float scale = control->DrawnScale();
     const Vec2 shift = box.ScreenArea().Centre() * (1 - scale);
     return {outer.tint * control->Colors().For(control->State()), outer.scale * scale,
-            outer.shift + shift * outer.scale};
+            outer.shift + shift * outer.scale, outer.grey || control->DrawnGrey()};
 }
 
 Painter::Placement Place(const SceneObject& object, const Feedback& feedback) {
@@ -65,7 +66,7 @@ std::vector<Job> CollectJobs() {
         for (Component* component : surface.box->Object().Components()) {
             auto* graphic = dynamic_cast<Graphic*>(component);
             if (!graphic || !graphic->Enabled()) continue;
-            jobs.push_back({graphic, {placement, surface.key, surface.clip, tint, graphic->Grey()}});
+            jobs.push_back({graphic, {placement, surface.key, surface.clip, tint, feedback.grey || graphic->Grey()}});
         }
     }
     std::ranges::stable_sort(jobs, {}, [](const Job& job) { return job.setting.key; });

@@ -150,7 +150,7 @@ void Image::PaintShape(Painter& painter, Rect area, const Brush& brush) const {
         const Color bottom = m_gradient ? GetColor() * m_gradient->At({0.5f, 0}) : GetColor();
         const float top = area.y + std::max(face.radii.bottomLeft, face.radii.bottomRight) + pixel;
         const Painter::Cut lowerPart(painter, {{{0, top}, {0, -1}}});
-        painter.Strata({{face.Grown(-pixel), 1}, {body.Grown(-pixel / 2), 1}, {body.Grown(pixel / 2), 0}}, false,
+        painter.Strata({{face.Grown(-pixel * 1.5f), 0}, {face.Grown(-pixel / 2), 1}, {body.Grown(-pixel / 2), 1}, {body.Grown(pixel / 2), 0}}, false,
                        m_lipColor ? faded(*m_lipColor) : Brush{bottom * kLipShade});
     }
 
@@ -178,7 +178,7 @@ void Image::PaintPicture(Painter& painter, Rect area) const {
     const auto find = [&](SpriteLook look) {
         return painter.GetAtlas().Find(*m_sprite, scale * painter.RasterScale(), look);
     };
-    const Brush brush{GetColor(), whole, m_gradient, find(Grey() ? SpriteLook::Grey : SpriteLook::Full)};
+    const Brush brush{GetColor(), whole, m_gradient, find(painter.Grey() ? SpriteLook::Grey : SpriteLook::Full)};
     if (framed) return PaintShape(painter, area, brush);
 
     const auto stamp = [&](Vec2 offset, Brush ink) {

@@ -77,6 +77,8 @@ public:
 
     Atlas& GetAtlas() { return m_atlas; }
 
+    bool Grey() const { return m_setting.grey; }
+
     /// The size of one of the window's pixels in the graphic's space.
     float Pixel() const { return m_pixel; }
 

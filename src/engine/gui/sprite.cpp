@@ -1,60 +1,23 @@
 #include "engine/gui/sprite.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <filesystem>
 #include <unordered_map>
 
 #include "engine/core/files.hpp"
 #include "engine/core/resources.hpp"
-#include "engine/core/text.hpp"
 #include "engine/render/bitmap.hpp"
+#include "engine/render/svg.hpp"
 
 namespace engine {
 namespace {
 
-/// The attributes of the root element, or nothing if this is no SVG.
-std::string_view SvgHeader(std::string_view bytes) {
-    const size_t first = bytes.find_first_not_of(" \t\r\n");
-    const size_t start = first != bytes.npos && bytes[first] == '<' ? bytes.find("<svg") : bytes.npos;
-    return start == bytes.npos ? std::string_view() : bytes.substr(start, bytes.find('>', start) - start);
-}
-
-/// Empty unless the attribute is nothing but numbers.
-std::vector<float> Numbers(std::string_view header, const std::string& attribute) {
-    const size_t start = header.find(" " + attribute + "=\"");
-    if (start == header.npos) return {};
-    header.remove_prefix(start + attribute.size() + 3);
-    std::vector<float> numbers;
-    for (const std::string_view word : Split(header.substr(0, header.find('"')), " ,", EmptyParts::Drop)) {
-        if (std::from_chars(word.begin(), word.end(), numbers.emplace_back()).ptr != word.end()) return {};
-    }
-    return numbers;
-}
-
 /// Drawing an SVG only to learn its size would make opening a window slow.
 std::optional<Vec2> Measure(std::string_view bytes) {
-    const std::string_view header = SvgHeader(bytes);
-    const std::vector<float> width = Numbers(header, "width");
-    const std::vector<float> height = Numbers(header, "height");
-    const std::vector<float> viewBox = Numbers(header, "viewBox");
-    if (width.size() == 1 && height.size() == 1) return Vec2(width[0], height[0]);
-    if (viewBox.size() == 4) return Vec2(viewBox[2], viewBox[3]);
+    if (const std::optional<Vec2> size = Svg::Size(bytes)) return size;
     const std::optional<Bitmap> picture = Bitmap::Decode(bytes);
     return picture ? std::optional(Vec2(picture->width, picture->height)) : std::nullopt;
-}
-
-std::optional<Bitmap> DrawSvg(std::string_view bytes, int width, int height) {
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromConstMem(bytes.data(), bytes.size()),
-                                                                    SDL_RWclose);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        IMG_LoadSizedSVG_RW(stream.get(), width, height), SDL_FreeSurface);
-    if (!surface) return std::nullopt;
-    const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
-    return Bitmap{surface->w, surface->h, {pixels, pixels + surface->pitch * surface->h}};
 }
 
 /// Each new pixel is the mean of those that it covers, weighted by their alpha.
@@ -102,8 +65,7 @@ SpritePtr Sprite::Decode(std::string bytes, std::string name) {
 Bitmap Sprite::Rasterize(float scale) const {
     const int width = std::max(1, static_cast<int>(std::lround(m_size.x * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(m_size.y * scale)));
-    std::optional<Bitmap> picture =
-        SvgHeader(m_bytes).empty() ? Bitmap::Decode(m_bytes) : DrawSvg(m_bytes, width, height);
+    std::optional<Bitmap> picture = Bitmap::Decode(m_bytes, width, height);
     if (!picture) return Bitmap::Filled(1, 1, kClear);
     return picture->width > width + 1 || picture->height > height + 1 ? Reduce(*picture, width, height)
                                                                       : std::move(*picture);

@@ -11,7 +11,7 @@ class ToggleGroup;
 
 class Toggle : public Control {
 public:
-    Toggle() : Control(0.96f) {}
+    Toggle() : Control(0.96f, true) {}
 
     bool IsOn() const { return m_on; }
 

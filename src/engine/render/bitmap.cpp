@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/math.hpp"
+#include "engine/render/svg.hpp"
 
 namespace engine {
 namespace {
@@ -15,11 +16,17 @@ using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) {
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(Clamp01(channel) * 255)); }
 
-Surface DecodeSurface(std::string_view encoded) {
+Surface DecodeSurface(std::string_view encoded, int svgWidth, int svgHeight) {
     if (encoded.empty()) return nullptr;
+    const std::string svg = Svg::Is(encoded) ? Svg::WithGradientsInPercent(encoded) : "";
+    if (!svg.empty()) encoded = svg;
     SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
     Surface surface;
-    if (IMG_isPNG(stream) || IMG_isJPG(stream) || IMG_isSVG(stream)) surface.reset(IMG_Load_RW(stream, SDL_FALSE));
+    if (IMG_isPNG(stream) || IMG_isJPG(stream)) {
+        surface.reset(IMG_Load_RW(stream, SDL_FALSE));
+    } else if (IMG_isSVG(stream)) {
+        surface.reset(IMG_LoadSizedSVG_RW(stream, svgWidth, svgHeight));
+    }
     SDL_RWclose(stream);
     return Surface(surface ? SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
 }
@@ -33,8 +40,8 @@ Bitmap Bitmap::Filled(int width, int height, Color color) {
     return bitmap;
 }
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view encoded) {
-    const Surface surface = DecodeSurface(encoded);
+std::optional<Bitmap> Bitmap::Decode(std::string_view encoded, int svgWidth, int svgHeight) {
+    const Surface surface = DecodeSurface(encoded, svgWidth, svgHeight);
     if (!surface || surface->w == 0 || surface->h == 0) return std::nullopt;
 
     const size_t rowBytes = size_t{4} * surface->w;

@@ -18,8 +18,9 @@ struct Bitmap {
 
     static Bitmap Filled(int width, int height, Color color);
 
-    /// From the bytes of a PNG, JPEG or SVG file. Empty if they are broken.
-    static std::optional<Bitmap> Decode(std::string_view encoded);
+    /// From the bytes of a PNG, JPEG or SVG file. Empty if they are broken. An SVG is drawn to fit the size, if
+    /// one is given.
+    static std::optional<Bitmap> Decode(std::string_view encoded, int svgWidth = 0, int svgHeight = 0);
 
     /// Counted from the top left.
     Color At(int x, int y) const;

@@ -3,33 +3,15 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <stdexcept>
 
 #include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/render/svg.hpp"
 
 namespace engine {
-namespace {
-
-/// The `width` or `height` of an SVG, or 0 unless it is written as a plain whole number.
-int SvgDimension(std::string_view svg, std::string_view attribute) {
-    const size_t start = svg.find("<svg");
-    if (start == svg.npos) return 0;
-    const std::string_view tag = svg.substr(start, svg.find('>', start) - start);
-    const std::string opening = fmt::format(" {}=\"", attribute);
-    const size_t at = tag.find(opening);
-    if (at == tag.npos) return 0;
-
-    int value = 0;
-    const char* last = tag.data() + tag.size();
-    const char* end = std::from_chars(tag.data() + at + opening.size(), last, value).ptr;
-    return end != last && *end == '"' ? value : 0;
-}
-
-}  // namespace
 
 TextureRef Texture::Load(std::string_view name) {
     static std::map<std::string, TextureRef> loaded;
@@ -42,7 +24,8 @@ TextureRef Texture::Load(std::string_view name) {
     const std::string file = path->substr(path->rfind('/') + 1);
     texture->m_name = file.substr(0, file.rfind('.'));
     texture->m_encoded = ReadFile(*path).value_or("");
-    texture->m_pixels = {SvgDimension(texture->m_encoded, "width"), SvgDimension(texture->m_encoded, "height")};
+    const Vec2 size = Svg::Size(texture->m_encoded).value_or(Vec2{});
+    texture->m_pixels = {static_cast<int>(size.x), static_cast<int>(size.y)};
     if (texture->Width() <= 0 || texture->Height() <= 0) texture->Pixels();
     return texture;
 }

@@ -28,8 +28,9 @@ constexpr std::string_view kPreferredFiles[] = {"comfortaa/Comfortaa-Bold.ttf",
                                                 "noto/NotoSansSymbols2-Regular.ttf"};
 constexpr int kFirstFallback = 2;
 
-/// The Chinese font has no bold cut, so its strokes are thickened by this many ems.
-constexpr float kChineseEmboldening = 0.028f;
+/// Strokes are thickened by this many ems: Comfortaa's bold is slender, and the Chinese font has no bold at all.
+constexpr float kBoldEmboldening = 0.024f;
+constexpr float kChineseEmboldening = 0.032f;
 
 FT_Pos Fixed26Dot6(float pixels) { return std::lround(pixels * 64); }
 
@@ -112,6 +113,11 @@ private:
     bool m_listedAll = false;
 };
 
+float Emboldening(int face) {
+    if (face == Faces::Primary(Font::Bold)) return kBoldEmboldening;
+    return FaceList::Instance().File(face) == kFontFolder / kChineseFile ? kChineseEmboldening : 0;
+}
+
 using Glyph = Held<FT_Glyph, FT_Done_Glyph>;
 
 Glyph Spread(Glyph glyph, float pixels) {
@@ -160,9 +166,9 @@ FT_Face Faces::Sized(int face, float emPixels) {
 GlyphImage Faces::Rasterize(const GlyphRequest& request) {
     const FT_Face face = Sized(request.face, request.emPixels);
     if (FT_Load_Glyph(face, request.index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return {};
-    if (FaceList::Instance().File(request.face) == kFontFolder / kChineseFile) {
-        FT_Outline_Embolden(&face->glyph->outline, Fixed26Dot6(request.emPixels * kChineseEmboldening));
-    }
+    const FT_Pos thickening = Fixed26Dot6(request.emPixels * Emboldening(request.face));
+    FT_Outline_Embolden(&face->glyph->outline, thickening);
+    FT_Outline_Translate(&face->glyph->outline, -thickening / 2, 0);
 
     FT_Glyph loaded = nullptr;
     if (face->glyph->outline.n_points == 0 || FT_Get_Glyph(face->glyph, &loaded) != 0) return {};

@@ -36,6 +36,7 @@ TEST(GuiDrawing, ShapesAreRoundedFilledClippedFadedAndSorted) {
         {"faded, in the mask", {630, 960}, {0.5f, 0.5f, 0.5f}},
         {"outside the mask", {650, 960}, kBlack},
         {"the cover's sea", {200, 1540}, Color::FromBytes(0x35, 0xC8, 0xFF)},
+        {"its sky, a quarter down the gradient", {20, 1820}, Color::FromBytes(0x84, 0x5C, 0xBF)},
         {"the cover's corner", {10, 1530}, kBlack},
         {"grey gem", {880, 100}, {0.85f, 0.85f, 0.85f}},
         {"beside the gem", {760, 116}, kBlack},
