@@ -150,8 +150,11 @@ void Image::PaintShape(Painter& painter, Rect area, const Brush& brush) const {
         const Color bottom = m_gradient ? GetColor() * m_gradient->At({0.5f, 0}) : GetColor();
         const float top = area.y + std::max(face.radii.bottomLeft, face.radii.bottomRight) + pixel;
         const Painter::Cut lowerPart(painter, {{{0, top}, {0, -1}}});
-        painter.Strata({{face.Grown(-pixel * 1.5f), 0}, {face.Grown(-pixel / 2), 1}, {body.Grown(-pixel / 2), 1}, {body.Grown(pixel / 2), 0}}, false,
-                       m_lipColor ? faded(*m_lipColor) : Brush{bottom * kLipShade});
+        painter.Strata({{face.Grown(-pixel * 1.5f), 0},
+                        {face.Grown(-pixel / 2), 1},
+                        {body.Grown(-pixel / 2), 1},
+                        {body.Grown(pixel / 2), 0}},
+                       false, m_lipColor ? faded(*m_lipColor) : Brush{bottom * kLipShade});
     }
 
     // Under a solid border the face stops short, or its colour would fringe the border's edge.

@@ -59,7 +59,8 @@ std::optional<Vec2> Size(std::string_view bytes) {
 
 std::string WithGradientsInPercent(std::string_view bytes) {
     std::string result;
-    for (size_t start; (start = std::min(bytes.find("<linearGradient"), bytes.find("<radialGradient"))) != bytes.npos;) {
+    for (size_t start;
+         (start = std::min(bytes.find("<linearGradient"), bytes.find("<radialGradient"))) != bytes.npos;) {
         const std::string_view tag = TagAt(bytes, start);
         result.append(bytes.substr(0, start)).append(InPercent(std::string(tag)));
         bytes.remove_prefix(start + tag.size());

@@ -26,7 +26,8 @@ void Upload(const Bitmap& bitmap, Texture::Region region) {
     std::vector<uint8_t> bytes = BottomRowFirst(bitmap, region);
     MultiplyByAlpha(bytes);
     const int bottom = bitmap.height - region.top - region.height;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, region.left, bottom, region.width, region.height, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region.left, bottom, region.width, region.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bytes.data());
 }
 
 }  // namespace
