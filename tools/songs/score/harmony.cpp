@@ -93,6 +93,8 @@ Chord Chord::Read(std::string_view name) {
     return chord;
 }
 
+bool Chord::Holds(int pitch) const { return std::ranges::count(intervals, ToneOf(pitch - root)) > 0; }
+
 int Chord::Degree(int degree, int around, const Key& key) const {
     constexpr int kStepsPerOctave = 7;
     const int lowest = Nearest(bass, around);

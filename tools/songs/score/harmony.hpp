@@ -36,6 +36,8 @@ struct Chord {
     /// "C", "F#m7", "Bbmaj9", "G/B".
     static Chord Read(std::string_view name);
 
+    bool Holds(int pitch) const;
+
     /// The pitch of a degree (1 is the bass note, 8 its octave), counted up from the bass note nearest to `around`.
     int Degree(int degree, int around, const Key& key) const;
 

@@ -68,7 +68,10 @@ private:
         if (std::isdigit(sign[0])) {
             return {chord.Degree(std::stoi(sign), part.around, m_score.key) - (sign.ends_with(',') ? kOctave : 0)};
         }
-        if (sign == "n") return {m_score.key.Walk(Nearest(ChordAt(step.tick + step.length).bass, part.around), -1)};
+        if (sign == "n") {
+            const int goal = Nearest(ChordAt(step.tick + step.length).bass, part.around);
+            return {chord.Holds(goal - 1) ? goal - 1 : m_score.key.Walk(goal, -1)};
+        }
 
         voicing = chord.Voice(part.around, voicing);
         if (sign == "x") return voicing;

@@ -16,7 +16,7 @@ Part ReadPart(const YAML::Node& node) {
     std::string around = "C4";
     MapReader read(node);
     read("sound", part.sound)("around", around)("shift", part.shift);
-    read("gate", part.gate)("strum", part.strumMs)("vibrato", part.vibrato);
+    read("gate", part.gate)("strum", part.strumMs)("early", part.earlyMs)("vibrato", part.vibrato);
     read("level", strip.level)("pan", strip.pan)("reverb", strip.reverb)("echo", strip.echo)("pump", strip.pump);
     read("lowCut", strip.lowCutHz)("highCut", strip.highCutHz).Finish();
     part.around = ReadPitch(around);

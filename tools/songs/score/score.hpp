@@ -27,6 +27,7 @@ struct Part {
     int shift = 0;    ///< Semitones added to written notes.
     double gate = 0.95;
     double strumMs = 0;
+    double earlyMs = 0;  ///< A bow or a breath is slow to speak, so its player starts ahead of the beat.
     int vibrato = 0;
 };
 

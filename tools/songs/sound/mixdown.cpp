@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kLeadLufs = -22;
 constexpr double kSongLufs = -16;
-constexpr double kCeilingDb = -2;  // Vorbis overshoots by some tenths.
+constexpr double kCeilingDb = -2.5;  // Vorbis overshoots by up to a decibel.
 constexpr double kFadeSeconds = 1.5;
 constexpr Strip kRiserStrip{.level = -13, .reverb = 0.5};
 

@@ -21,6 +21,7 @@ struct KeyEvent {
 };
 
 std::vector<KeyEvent> KeyEvents(const Track& track) {
+    const auto frameOf = [&](double seconds) { return Frames(std::max(0.0, seconds - track.part.earlyMs / 1000)); };
     std::vector<KeyEvent> events;
     for (const Note& note : track.notes) {
         // A key struck again is no longer held by the earlier note, whose release would cut the new one short.
@@ -28,8 +29,8 @@ std::vector<KeyEvent> KeyEvents(const Track& track) {
         for (const Note& other : track.notes) {
             if (other.pitch == note.pitch && other.start > note.start) end = std::min(end, other.start);
         }
-        events.push_back({Frames(note.start), note.velocity, note.pitch});
-        events.push_back({Frames(end), 0, note.pitch});
+        events.push_back({frameOf(note.start), note.velocity, note.pitch});
+        events.push_back({frameOf(end), 0, note.pitch});
     }
     std::ranges::sort(events);
     return events;
