@@ -113,7 +113,7 @@ std::vector<const Row*> RowsOutOfReach(const std::vector<Piece>& pieces) {
 bool KillsAnIdleRider(const Chart& chart) {
     return std::ranges::any_of(chart, [](const Row& row) {
         if (row.road != Road::Disc && row.road != Road::DiscArray) {
-            return Kills(row.lanes[1]) || row.road == Road::Bar || HasTwoLanes(row.road);
+            return Kills(row.lanes[1]) || HasTwoLanes(row.road);
         }
         const double reach = row.road == Road::Disc ? kDiscReach : kArrayDiscReach;
         return std::ranges::none_of(DiscPlaces(row), [&](double x) { return std::abs(x) <= reach; });
