@@ -5,6 +5,7 @@
 #include "diy/chart/basic_controller.hpp"
 #include "engine/audio/audio_clip_load.hpp"
 #include "engine/audio/audio_decoder.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 #include "engine/host/run_frame.hpp"
 #include "engine/storage/data_folder.hpp"
