@@ -38,15 +38,20 @@ void main() {
     float facing = dot(normal, u_toLight.xyz);
     float lit = smoothstep(0.18 - _Softness, 0.18 + _Softness, facing);
 
+    // A strong colour deepens in the shade, where the cool light alone would turn a warm one grey.
+    vec3 hue = base.rgb / max(max(base.r, base.g), max(base.b, 0.01));
+    float strength = min(2.0 - 2.0 * min(min(hue.r, hue.g), hue.b), 1.0);
+    vec3 shadow = mix(u_shadowColor.rgb, dot(u_shadowColor.rgb, vec3(0.38)) * (0.5 + 0.5 * hue), 0.6 * strength);
+
     // Both sides keep a gentle slope, so that forms read within the light and within the shade.
-    vec3 light = mix(u_shadowColor.rgb * (1.0 + 0.1 * normal.y), u_lightColor.rgb * (0.9 + 0.13 * facing), lit);
+    vec3 light = mix(shadow * (1.0 + 0.1 * normal.y), u_lightColor.rgb * (0.9 + 0.13 * facing), lit);
     vec3 color = base.rgb * mix(vec3(1.0), light, _Shade * (1.0 - v_normal.w));
 
     // Floors are seen edge-on from afar, and would be all rim.
     float towards = dot(normal, v_toEye);
     float level = normal.y * normal.y;
     float rim = smoothstep(0.52, 0.12, abs(towards)) * (1.0 - level * level) * _Rim;
-    color += (u_rimColor.rgb * base.a - color * 0.6) * rim;
+    color += (u_rimColor.rgb * (0.6 + 0.4 * hue) * base.a - color * 0.5) * rim;
 #ifdef HAS_Gloss
     float mirrored = 2.0 * facing * towards - dot(u_toLight.xyz, v_toEye);
     float glint = smoothstep(1.0 - _GlossSize, 1.0 - 0.55 * _GlossSize, mirrored);

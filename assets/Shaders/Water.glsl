@@ -40,8 +40,10 @@ void main() {
     shallows += 0.55 * across * across - 0.15;
 #endif
     vec3 color = mix(_Deep.rgb, _Shallow.rgb, shallows);
-    float ripple = smoothstep(0.0, 0.06, 0.16 * swell.y * chop.x + 0.02 - abs(height - 0.1));
-    float glint = smoothstep(1.38, 1.46, height);
+    float blur = 0.05 + 1.5 * fwidth(height);
+    float thickness = max(0.16 * swell.y * chop.x + 0.01, 0.0);
+    float ripple = min(Saturate((thickness - abs(height - 0.1)) / blur + 0.5), 2.0 * thickness / blur);
+    float glint = Saturate((height - 1.4) / blur);
     color = mix(color, _Highlight.rgb, max(0.7 * ripple, glint) * _Highlight.a * near);
 #ifdef HAS_Foam
     float edge = (across - 1.0) / _Foam + 1.0 + (0.2 * cells.y + 0.12 * chop.x) * near;

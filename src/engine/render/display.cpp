@@ -51,15 +51,8 @@ void CreateSurface(const std::string& title, int width, int height, Uint32 flags
     drawer.emplace();
 }
 
-void OpenHidden() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot draw off screen");
-    CreateSurface("", 16, 16, SDL_WINDOW_HIDDEN);
-}
-
 const gl::Target& DrawFrame(int width, int height) {
-    if (!drawer) OpenHidden();
+    Display::EnsureOpen();
     return drawer->Draw(std::max(width, 1), std::max(height, 1));
 }
 
@@ -81,6 +74,14 @@ void Display::OpenWindow(const std::string& title) {
     SDL_SetWindowMinimumSize(window, 180, 320);
     SDL_GL_SetSwapInterval(1);
     Screen::SetWindowSize(width, height);
+}
+
+void Display::EnsureOpen() {
+    if (drawer) return;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot draw off screen");
+    CreateSurface("", 16, 16, SDL_WINDOW_HIDDEN);
 }
 
 void Display::Present() {

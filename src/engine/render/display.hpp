@@ -10,11 +10,13 @@ namespace engine::Display {
 /// Opens a resizable portrait window. Throws, with one line for the player, if there is no display or no OpenGL ES 3.
 void OpenWindow(const std::string& title);
 
+/// If nothing is open, opens a hidden surface, which needs no display. Throws if it cannot.
+void EnsureOpen();
+
 /// Tells `Screen` the window's size, draws a frame and shows it. It waits for the monitor where the driver can.
 void Present();
 
-/// Draws a frame off screen. If nothing is open, it first opens a surface that needs no display; it throws if it
-/// cannot. The picture shows the whole of `Screen`, so ask for a size of that shape.
+/// Draws a frame off screen, after `EnsureOpen`. It shows the whole of `Screen`, so ask for a size of that shape.
 Bitmap Capture(int width = 540, int height = 960);
 
 /// Like `Capture`, but only waits until the frame is finished: for timing it.

@@ -88,6 +88,9 @@ MaterialRef Build(const DataNode& node) {
     MaterialRef material = base     ? Named(*base)->Clone()
                            : shader ? std::make_shared<Material>(*shader)
                                     : Material::Create("Toon");
+    // Code may tell materials apart by their names.
+    static int serial = 0;
+    material->SetName(fmt::format("{} {}", material->Name(), ++serial));
     ReadOver(node, *material, NewProperties::Refuse);
     return material;
 }
@@ -96,7 +99,7 @@ MaterialRef Build(const DataNode& node) {
 
 Material::Material(const Shader& shader) : m_name(shader.Name()), m_shader(&shader) {
     SetColor(kWhite);
-    if (shader.Defaults()) ReadOver(*shader.Defaults(), *this, NewProperties::Allow);
+    ReadOver(shader.Defaults(), *this, NewProperties::Allow);
 }
 
 MaterialRef Material::Load(std::string_view name) {

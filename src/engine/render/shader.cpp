@@ -8,6 +8,7 @@
 
 #include "engine/core/resources.hpp"
 #include "engine/core/text.hpp"
+#include "engine/render/display.hpp"
 #include "engine/render/gl/gpu_shader.hpp"
 #include "engine/scene/template.hpp"
 
@@ -25,22 +26,30 @@ std::vector<std::string> SwitchesIn(std::string_view source) {
     return switches;
 }
 
+DataNode DefaultsOf(const std::string& name) {
+    const DataNode* defaults = LoadData("Shaders/" + name);
+    return defaults ? *defaults : DataNode{};
+}
+
 }  // namespace
 
-Shader::Shader(std::string name, std::string source, const DataNode* defaults)
-    : m_name(std::move(name)), m_source(std::move(source)), m_defaults(defaults), m_switches(SwitchesIn(m_source)) {}
+Shader::Shader(std::string name, std::string source, DataNode defaults)
+    : m_name(std::move(name)), m_source(std::move(source)), m_defaults(std::move(defaults)), m_switches(SwitchesIn(m_source)) {}
 
 const Shader* Shader::Find(std::string_view name) {
     static std::map<std::string, Shader> loaded;
-    const std::string resource = "shaders/" + ToLowerAscii(name);
-    if (const auto found = loaded.find(resource); found != loaded.end()) return &found->second;
+    const std::string key = ToLowerAscii(name);
+    if (const auto found = loaded.find(key); found != loaded.end()) return &found->second;
 
-    const DataNode* defaults = LoadData(resource);
-    const DataNode* borrowed = defaults ? defaults->Find("shader") : nullptr;
-    const auto own = Resources::Read(borrowed ? "shaders/" + borrowed->Text() : resource, {".glsl"});
-    if (!own) return nullptr;
-    const std::string source = Resources::Read("Shaders/Common.inc").value_or("") + "#line 1\n" + *own;
-    return &loaded.try_emplace(resource, std::string(name), source, defaults).first->second;
+    const DataNode own = DefaultsOf(key);
+    const std::string base = own.Find("shader") ? own.Find("shader")->Text() : key;
+    const auto code = Resources::Read("Shaders/" + base, {".glsl"});
+    if (!code) return nullptr;
+
+    DataNode defaults = DefaultsOf(base);
+    defaults.Merge(own);
+    const std::string source = Resources::Read("Shaders/Common.inc").value_or("") + "#line 1\n" + *code;
+    return &loaded.try_emplace(key, std::string(name), source, std::move(defaults)).first->second;
 }
 
 const Shader& Shader::Require(std::string_view name) {
@@ -48,7 +57,7 @@ const Shader& Shader::Require(std::string_view name) {
     throw std::runtime_error(fmt::format("there is no shader \"{}\"", name));
 }
 
-bool Shader::IsSupported() const { return m_gpu.Get<gl::GpuShader>(*this).Variant(0).Linked(); }
+bool Shader::IsSupported() const { Display::EnsureOpen(); return m_gpu.Get<gl::GpuShader>(*this).Variant(0).Linked(); }
 
 void Read(FieldSource source, const Shader*& shader) {
     const std::string& name = source.node.Text();

@@ -10,7 +10,7 @@
 namespace engine {
 
 /// A GLSL resource in "Shaders/", with a YAML file of the same name that holds its materials' defaults. That file
-/// may instead name another `shader` to take the code of. A shader stays for the process. See docs/rendering.md.
+/// may name another `shader` to start from, in place of code. A shader stays for the process. See docs/rendering.md.
 class Shader {
 public:
     /// By its name below "Shaders/", such as "Toon". Null if there is none.
@@ -19,16 +19,16 @@ public:
     /// Like `Find`, but throws when there is none.
     static const Shader& Require(std::string_view name);
 
-    Shader(std::string name, std::string source, const DataNode* defaults);
+    Shader(std::string name, std::string source, DataNode defaults);
 
     const std::string& Name() const { return m_name; }
     const std::string& Source() const { return m_source; }
-    const DataNode* Defaults() const { return m_defaults; }
+    const DataNode& Defaults() const { return m_defaults; }
 
     /// The names that the source tests with `#ifdef` and that a material can define.
     const std::vector<std::string>& Switches() const { return m_switches; }
 
-    /// Whether it compiles on this device. This needs a GL context, so ask while a frame is being drawn.
+    /// Whether it compiles on this device. Asking opens the display.
     bool IsSupported() const;
 
     GpuSlot& Gpu() const { return m_gpu; }
@@ -36,7 +36,7 @@ public:
 private:
     std::string m_name;
     std::string m_source;
-    const DataNode* m_defaults;
+    DataNode m_defaults;
     std::vector<std::string> m_switches;
     mutable GpuSlot m_gpu;
 };
