@@ -20,7 +20,8 @@ using Renderers = std::vector<MeshRenderer*>;
 
 Renderers MeshesBelow(SceneObject& parent) {
     Renderers renderers = parent.GetAllInChildren<MeshRenderer>();
-    std::erase_if(renderers, [&](const MeshRenderer* renderer) { return !renderer->mesh || &renderer->Object() == &parent; });
+    std::erase_if(renderers,
+                  [&](const MeshRenderer* renderer) { return !renderer->mesh || &renderer->Object() == &parent; });
     return renderers;
 }
 

@@ -34,7 +34,10 @@ DataNode DefaultsOf(const std::string& name) {
 }  // namespace
 
 Shader::Shader(std::string name, std::string source, DataNode defaults)
-    : m_name(std::move(name)), m_source(std::move(source)), m_defaults(std::move(defaults)), m_switches(SwitchesIn(m_source)) {}
+    : m_name(std::move(name)),
+      m_source(std::move(source)),
+      m_defaults(std::move(defaults)),
+      m_switches(SwitchesIn(m_source)) {}
 
 const Shader* Shader::Find(std::string_view name) {
     static std::map<std::string, Shader> loaded;
@@ -57,7 +60,10 @@ const Shader& Shader::Require(std::string_view name) {
     throw std::runtime_error(fmt::format("there is no shader \"{}\"", name));
 }
 
-bool Shader::IsSupported() const { Display::EnsureOpen(); return m_gpu.Get<gl::GpuShader>(*this).Variant(0).Linked(); }
+bool Shader::IsSupported() const {
+    Display::EnsureOpen();
+    return m_gpu.Get<gl::GpuShader>(*this).Variant(0).Linked();
+}
 
 void Read(FieldSource source, const Shader*& shader) {
     const std::string& name = source.node.Text();

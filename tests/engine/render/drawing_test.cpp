@@ -17,7 +17,9 @@ using namespace support;
 constexpr const char* kFlatCamera = "{position: [0, 0, -10], Camera: {orthographic: true}}";
 
 SceneObject& Square(std::string_view placement, std::string_view material) {
-    return Build(fmt::format("{{{}, MeshRenderer: {{mesh: {{shape: Quad, size: 2}}, material: {{shader: Unlit, {}}}}}}}", placement, material));
+    return Build(
+        fmt::format("{{{}, MeshRenderer: {{mesh: {{shape: Quad, size: 2}}, material: {{shader: Unlit, {}}}}}}}",
+                    placement, material));
 }
 
 Color Centre() { return ColorAt(Picture(), 0.5f, 0.5f); }
@@ -51,7 +53,9 @@ TEST(RenderDrawing, TexturesAreUprightAndCanBeShiftedAndUpdated) {
 }
 
 TEST(RenderDrawing, DistanceFadesIntoTheSkyWithFogOrWithout) {
-    Build("{Camera: , Environment: {sky: {shader: Sky, top: '#00F', horizon: '#00F'}, fogRange: [0, 50], hazeRange: [0, 100]}}");
+    Build(
+        "{Camera: , Environment: {sky: {shader: Sky, top: '#00F', horizon: '#00F'}, fogRange: [0, 50], hazeRange: [0, "
+        "100]}}");
     Square("position: [0, 0, 25], scale: 5", "color: '#F00'");
     EXPECT_THAT(Centre(), LooksLike("#BF0040"));
     RenderSettings::Current().fog = true;
@@ -67,7 +71,8 @@ TEST(RenderDrawing, BendingBringsThingsIntoView) {
 TEST(RenderDrawing, EqualMeshesShareACallAndUnseenOnesAreLeftOut) {
     Build("Camera:");
     for (int i = 0; i < 100; ++i) {
-        Square(fmt::format("position: [0, 0, {}]", i - 49.5), "").Require<MeshRenderer>().color = Color{i / 100.0f, 0, 0};
+        Square(fmt::format("position: [0, 0, {}]", i - 49.5), "").Require<MeshRenderer>().color =
+            Color{i / 100.0f, 0, 0};
     }
     Square("position: [0, 0, 5], active: false", "");
     Square("position: [0, 0, 300]", "");
@@ -81,7 +86,12 @@ TEST(RenderDrawing, EqualMeshesShareACallAndUnseenOnesAreLeftOut) {
 TEST(RenderDrawing, MeshesSortAmongClippedOverlayBatches) {
     Overlay::AddSource([](std::vector<OverlayBatch>& batches) {
         const auto cover = [&](int order, Color color, std::optional<Rect> clip) {
-            batches.push_back({{0, order}, nullptr, nullptr, clip, {{{0, 0}, {}, color}, {{4000, 0}, {}, color}, {{0, 4000}, {}, color}}, {0, 1, 2}});
+            batches.push_back({{0, order},
+                               nullptr,
+                               nullptr,
+                               clip,
+                               {{{0, 0}, {}, color}, {{4000, 0}, {}, color}, {{0, 4000}, {}, color}},
+                               {0, 1, 2}});
         };
         cover(3, {0, 0, 1}, Rect{0, 0, 1080, 960});
         cover(1, {1, 0, 0}, std::nullopt);

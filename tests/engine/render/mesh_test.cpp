@@ -17,7 +17,8 @@ template <class Visit>
 void ForEachTriangle(const Mesh& mesh, Visit visit) {
     const auto& vertices = mesh.Data().vertices;
     for (const auto& indices : mesh.Data().subMeshes) {
-        for (size_t i = 0; i < indices.size(); i += 3) visit(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+        for (size_t i = 0; i < indices.size(); i += 3)
+            visit(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
     }
 }
 
@@ -37,7 +38,8 @@ TEST(RenderMesh, SolidsAreClosedAndFaceOutwards) {
         {"{shape: Tube, path: [[0, 0, 0], [0, 5, 0], [0, 10, 0]], radius: 0.5, segments: 64}", 8.34f},
         {"{shape: Channel, width: 2, height: 1, thickness: 0.01, length: 100, round: 0}", 4.02f},
         {"{shape: Box, bevel: 0, position: [2, 0, 0], mirror: X, repeat: {count: 3, offset: [0, 2, 0]}}", 6},
-        {"{shape: Box, bevel: 0, scale: [-1, 2, 1], stripes: {colors: ['#F00', '#00F'], count: 5, along: [1, 1, 0]}}", 2},
+        {"{shape: Box, bevel: 0, scale: [-1, 2, 1], stripes: {colors: ['#F00', '#00F'], count: 5, along: [1, 1, 0]}}",
+         2},
     };
     for (const auto& [yaml, expected] : kVolumes) {
         double volume = 0;
