@@ -51,6 +51,16 @@ void CreateSurface(const std::string& title, int width, int height, Uint32 flags
     drawer.emplace();
 }
 
+void SetIcon() {
+    const TextureRef icon = Texture::Load("icon");
+    if (!icon) return;
+    Bitmap pixels = icon->Pixels();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.bytes.data(), pixels.width, pixels.height, 32,
+                                                              4 * pixels.width, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 const gl::Target& DrawFrame(int width, int height) {
     Display::EnsureOpen();
     return drawer->Draw(std::max(width, 1), std::max(height, 1));
@@ -72,6 +82,7 @@ void Display::OpenWindow(const std::string& title) {
     const int width = height * 9 / 16;
     CreateSurface(title, width, height, SDL_WINDOW_RESIZABLE);
     SDL_SetWindowMinimumSize(window, 180, 320);
+    SetIcon();
     SDL_GL_SetSwapInterval(1);
     Screen::SetWindowSize(width, height);
 }
