@@ -47,6 +47,8 @@ TEST(RenderDrawing, TexturesAreUprightAndCanBeShiftedAndUpdated) {
     material.SetTextureOffset(kMainTexture, {0.5f, 0});
     EXPECT_THAT(ColorAt(Picture(), 0.7f, 0.6f), LooksLike("#F00"));
 
+    material.SetTexture(Texture::BlankAtlas(32));
+    EXPECT_THAT(ColorAt(Picture(), 0.7f, 0.6f), LooksLike("#000"));
     material.GetTexture()->Update(0, 0, Bitmap::Filled(16, 16, {0, 1, 0}));
     EXPECT_THAT(ColorAt(Picture(), 0.7f, 0.6f), LooksLike("#0F0"));
     EXPECT_EQ(Texture::Decode("\x89PNG\r\n\x1a\n cut short"), nullptr);
