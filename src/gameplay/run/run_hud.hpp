@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/prelude.hpp"
+
+namespace game {
+
+/// The HUD's judgement pop-ups.
+enum class AttackType { Miss, Perfect, MARVELOUS, EXCELLENT, GOOD, ADDLOVE, REDUCELOVE };
+
+/// What a run shows on its head-up display. While that is closed, or none is installed, every call does nothing.
+class RunHud {
+public:
+    virtual ~RunHud() = default;
+
+    static RunHud& Get();
+    static void Install(std::unique_ptr<RunHud> hud);
+
+    /// Seconds played over the song's milliseconds: a thousandth of the share.
+    virtual void UpdateProgress(float /*value*/) {}
+    virtual void UpdateScore(int /*score*/) {}
+
+    /// Writes the score without the pick-up's flight.
+    virtual void ReduceScore(int /*score*/) {}
+    virtual void UpdateDiamond(int /*count*/) {}
+
+    /// Drains the level bar as `RunMode::Rider` goes from one forward position to the other, until `RunMode::IsOver`.
+    virtual void StartReduceStore(float /*fromZ*/, float /*toZ*/) {}
+
+    /// The gauge of the balance bar (dangang), and its needle.
+    virtual void SetDangangAcitive(bool /*isActive*/) {}
+    virtual void RefreshDangang(float /*degrees*/) {}
+
+    /// The gauge of double hair, or else of the magnet.
+    virtual void SetPercentItemActive(bool /*isDoubleHiar*/, bool /*isActive*/) {}
+    virtual void SetDoubleHairPercent(float /*fill*/) {}
+
+    /// Empties the magnet's gauge over that time.
+    virtual void SetMagnetPercent(float /*seconds*/) {}
+
+    virtual void PlayAttackTypeAnim(AttackType, float /*value*/) {}
+    virtual void ShowPauseButton(bool /*shown*/) {}
+
+    /// Shows or hides all of it, and leaves it open.
+    virtual void SetVisible(bool /*visible*/) {}
+};
+
+}  // namespace game
