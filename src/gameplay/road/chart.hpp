@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "framework/tables/qv_note_data.hpp"
+
+/// From a chart's text to its rows, and from the rows to the pieces of the road.
+namespace game::Chart {
+
+/// One blank row, then the chart's. Empty, with the reason in the log, if the text has no rows or a bad cell.
+Rows<QVNoteData> Read(std::string_view text);
+
+struct Piece {
+    /// Its row of the road table, counted from 1.
+    int type = 0;
+
+    /// A kind that links also holds the row before it and the row after it.
+    Rows<QVNoteData> rows;
+};
+
+/// In chart order. A broken group, or one of an unknown kind, is logged and left out.
+std::vector<Piece> GroupIntoPieces(const Rows<QVNoteData>& rows);
+
+/// Whether the text gives at least one piece. It touches nothing of the level that is loaded.
+bool IsPlayable(std::string_view text);
+
+}  // namespace game::Chart

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "gameplay/road/road_obj.hpp"
+
+namespace game {
+
+class SetTexture;
+
+/// What the kinds share that last from one note to another.
+class LongRoad : public RoadObj {
+public:
+    void Fields(FieldList& fields) override { RoadObj::Fields(fields("Length", Length)); }
+
+    /// Of the template, as it is scaled there.
+    int Length = 10;
+
+protected:
+    /// Milliseconds by which a channel reaches past each of its notes, so that the whole board is on it.
+    static constexpr float kOverhangMs = 100;
+
+    /// The first piece begins behind the rider; any other that many milliseconds before its first note.
+    float BeginMs(float overhangMs) const;
+
+    /// The last piece runs on to the level end; any other that many milliseconds past its last note.
+    float EndMs(float overhangMs) const;
+
+    /// Moves the box out of the piece, so that it is not stretched, to where that moment lies.
+    void DetachEndBox(SceneObject& box, float x, float timeMs) const;
+
+    /// Scales the piece to that duration, and answers its new scale along z.
+    float Stretch(float durationMs);
+
+    void HidePreviousEndBox() const;
+    static void DressTrough(SetTexture& surface, SceneObject& water, float zScale);
+};
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/tables/level_tables.hpp"
+#include "gameplay/road/game_obj.hpp"
+
+namespace game {
+
+class DeadBoxAction;
+
+/// One stretch of the road, made from a group of chart rows. It places itself on its first frame.
+class RoadObj : public GameObj {
+public:
+    const QVNoteData* NoteData() const override { return listRingData.empty() ? nullptr : listRingData.front().get(); }
+    const QVNoteData* LastNoteData() const { return listRingData.empty() ? nullptr : listRingData.back().get(); }
+
+    void SetRoadData(Rows<QVNoteData> rows, std::shared_ptr<RoadData> roadRow);
+    void DynamicShow() override;
+    void DynamicHide(bool isStart) override;
+    void SetDeadBox(bool active);
+
+    /// Sends the surface back up after the rider has pressed it down.
+    virtual void SpringBack();
+
+    /// The visible surface.
+    SceneObject& Model() const { return Object().Require("model"); }
+
+    /// Of the surface, in the world.
+    float Height() const;
+
+    void Fields(FieldList& fields) override { fields("StartBox", StartBox)("EndBox", EndBox); }
+
+    bool isFirst = false;
+    bool isLast = false;
+    Rows<QVNoteData> listRingData;
+    std::shared_ptr<RoadData> roadTableData;
+    Handle<RoadObj> nextRoad, preRoad;
+
+    /// Milliseconds into the song.
+    float startTime = 0;
+    float endTime = 0;
+
+    /// The hop from this piece to the next is under way.
+    bool isJumping = false;
+    Handle<SceneObject> StartBox, EndBox;
+    std::vector<Handle<DeadBoxAction>> DeadBox;
+
+protected:
+    /// Puts the piece at its height, where that moment of the song lies.
+    void PlaceAt(float timeMs, float sideways = 0);
+
+    /// Makes the box launch the hop to the next piece.
+    void EquipEndBox(SceneObject& box);
+
+    template <class Trigger>
+    Trigger& Equip(SceneObject& box) {
+        Trigger& trigger = box.Add<Trigger>();
+        trigger.Owner = this;
+        return trigger;
+    }
+};
+
+/// The piece that holds the row, if it is of that kind.
+template <class Kind = RoadObj>
+Kind* PieceOf(const QVNoteData& row) {
+    return row.road ? row.road->Get<Kind>() : nullptr;
+}
+
+}  // namespace game
