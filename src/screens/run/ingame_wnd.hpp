@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+
+#include "engine/animation/tween.hpp"
+#include "gameplay/run/run_hud.hpp"
+#include "screens/top_mask.hpp"
+#include "ui/windows/window.hpp"
+
+namespace engine {
+class Slider;
+}
+
+namespace game {
+
+class ComStar;
+class LevelBar;
+
+/// The head-up display of a run. Gameplay drives it through `RunHud`, which says what each call means.
+class IngameWnd final : public Window<IngameWnd> {
+public:
+    /// Also stores the song's progress, and lights the next star once its place is passed.
+    void UpdateProgress(float value);
+
+    void UpdateScore(int score);
+    void ReduceScore(int score) { SetText("ScoreTxt", score); }
+    void TweenScoreText();
+    void UpdateDiamond(int num) { SetText("DiamondTxt", num); }
+    void StartReduceStore(float fromZ, float toZ);
+
+    void SetDangangAcitive(bool isActive);
+    void RefreshDangang(float degrees);
+
+    void SetPercentItemActive(bool isDoubleHiar, bool isActive);
+    void SetMagnetPercent(float seconds);
+    void SetDoubleHairPercent(float fill);
+
+    void PlayAttackTypeAnim(AttackType attackType, float value);
+    void ShowPauseButton(bool shown) { SetShown("PauseBtn", shown); }
+
+private:
+    static constexpr size_t kStarCount = 3;
+
+    void OnOpen() override;
+    void OnClose() override { m_topMask.PutBack(*this); }
+
+    void SetStarPos();
+    void FlyToLevelBar(int score);
+
+    TopMask m_topMask;
+    Handle<Slider> m_progressSlider;
+    std::array<Handle<ComStar>, kStarCount> m_comStars;
+    size_t m_starIndex = 0;
+    Handle<LevelBar> m_levelBar;
+    Handle<SceneObject> dangangZhizhen;
+    Tween m_scoreTextTween;
+
+    /// Seconds of a pick-up's flight.
+    float FlyEffTime = 0;
+};
+
+}  // namespace game
