@@ -13,6 +13,12 @@ constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+locale_t Unicode() {
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    static const locale_t chosen = unicode ? unicode : newlocale(LC_CTYPE_MASK, "C", nullptr);
+    return chosen;
+}
+
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 /// Takes one character off the front of a text that is not empty.
@@ -75,11 +81,25 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::string ToLower(std::string_view utf8) {
-    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
-    if (!unicode) return ToLowerAscii(utf8);
     std::u32string codePoints = DecodeUtf8(utf8);
-    for (char32_t& code : codePoints) code = towlower_l(code, unicode);
+    for (char32_t& code : codePoints) code = towlower_l(code, Unicode());
     return EncodeUtf8(codePoints);
+}
+
+std::string ToTitleCase(std::string_view utf8) {
+    const auto isLetter = [](char32_t code) { return iswalpha_l(code, Unicode()) != 0; };
+    const auto isLower = [](char32_t code) { return iswlower_l(code, Unicode()) != 0; };
+    const auto isInWord = [&](char32_t code) { return iswalnum_l(code, Unicode()) || code == U'\''; };
+
+    std::u32string text = DecodeUtf8(utf8);
+    for (auto word = text.begin(); (word = std::find_if(word, text.end(), isLetter)) != text.end();) {
+        const auto end = std::find_if_not(word + 1, text.end(), isInWord);
+        if (std::any_of(word, end, isLower)) {
+            for (auto at = word; at != end; ++at) *at = (at == word ? towupper_l : towlower_l)(*at, Unicode());
+        }
+        word = end;
+    }
+    return EncodeUtf8(text);
 }
 
 std::u32string DecodeUtf8(std::string_view utf8) {

@@ -21,6 +21,9 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 /// Lower-cases all of Unicode, whatever the process's locale.
 std::string ToLower(std::string_view utf8);
 
+/// Gives each word a capital and lower-cases the rest of it. A word that is all capitals stays so.
+std::string ToTitleCase(std::string_view utf8);
+
 /// Each malformed byte becomes U+FFFD.
 std::u32string DecodeUtf8(std::string_view utf8);
 std::string EncodeUtf8(std::u32string_view codePoints);

@@ -25,6 +25,9 @@ using SteadyClock = std::chrono::steady_clock;
 /// Waiting in slices lets a signal end a minimised game.
 constexpr std::chrono::milliseconds kBackgroundPoll{100};
 
+/// What a target frame rate of 0 or less comes to.
+constexpr int kUncappedFrameRate = 1000;
+
 std::optional<Key> ToKey(SDL_Keycode code) {
     switch (code) {
         case SDLK_LEFT: return Key::Left;
@@ -112,7 +115,8 @@ private:
     }
 
     void WaitForNextFrame() {
-        const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(Time::TargetFrameRate(), 1);
+        const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) /
+                            (Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kUncappedFrameRate);
         m_nextFrame = std::max(m_nextFrame + period, SteadyClock::now());
         std::this_thread::sleep_until(m_nextFrame);
     }

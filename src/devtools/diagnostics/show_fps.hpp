@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/items/ui_item.hpp"
+
+namespace game {
+
+/// The frame-rate read-out of the UI root.
+class UIFps final : public UIItem {
+public:
+    void ShowRate(double framesPerSecond) const;
+    void EnableMask(bool turn) const { fpsText().SetActive(turn); }
+
+private:
+    SceneObject& fpsText() const { return Object().Require("UIFps"); }
+};
+
+/// Counts the frames that are drawn, and keeps `UIFps` up to date while that is switched on.
+class ShowFPS final : public Component {
+    void OnFirstFrame() override;
+    void OnPostRender() override { ++i_Frames; }
+    void Update(float) override;
+
+    double f_LastInterval = 0;
+    int i_Frames = 0;
+    double f_Fps = 0;
+};
+
+}  // namespace game
