@@ -18,12 +18,6 @@ void main() {
 uniform vec4 _Deep, _Shallow, _Highlight, _FoamColor;
 uniform float _Foam, _Reach;
 
-// Nearly a sine of period 1, at a fraction of the cost.
-vec2 Wave(vec2 x) {
-    vec2 t = fract(x) * 2.0 - 1.0;
-    return 4.0 * t * (1.0 - abs(t));
-}
-
 void main() {
     float time = u_screen.z;
     vec2 place = v_place.xy;
