@@ -6,6 +6,7 @@ void WireLayers() {
     // Each of these has a source of its own in this folder.
     WireContent();
     WireUi();
+    WireGameplay();
     WireServices();
 }
 

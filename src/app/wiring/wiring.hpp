@@ -8,6 +8,7 @@ void WireLayers();
 
 void WireContent();
 void WireUi();
+void WireGameplay();
 void WireServices();
 
 }  // namespace game

@@ -47,6 +47,7 @@ public:
 
     /// The same for a face, which smiles or does not.
     void PlayEffect(std::string_view name, bool isSmile);
+    void HideEffect(std::string_view name);
 
     /// Of an effect's children, shows only the one for that level (dengji).
     void SetDengji(std::string_view name, int level);
@@ -100,7 +101,6 @@ private:
     void OnDestroy() override;
 
     SceneObject* FindEffect(std::string_view name) const;
-    void HideEffect(std::string_view name);
     void GatherFlights();
     void ResumeAfterDeath();
     void Cheer();

@@ -110,7 +110,6 @@ private:
     float leftOffset = 0;
     float rightOffset = 0;
     bool RotatePlayer = true;
-    Tween m_modelTurn;
     Tween m_glide;
 
     bool m_inAir = false;

@@ -35,7 +35,7 @@ private:
     void LoadMp3();
     void LoadNote();
     Routine CheckLoaded();
-    Routine ExchangeLevel();
+    Routine ExchangeLevel(std::string scene);
     Routine Reveal();
 
     SongPtr m_currentSongData;

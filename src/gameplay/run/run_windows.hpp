@@ -55,6 +55,9 @@ public:
     /// No song could be loaded: a fresh song list fades in, and the download and start-up windows close.
     virtual void ReturnToSongList() {}
 
+    /// Opens the song list, hidden.
+    virtual void PrepareSongList() {}
+
     /// The text is already in the player's language.
     virtual void Toast(const std::string& /*text*/) {}
 

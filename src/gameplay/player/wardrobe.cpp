@@ -1,0 +1,99 @@
+#include "gameplay/player/wardrobe.hpp"
+
+#include <algorithm>
+
+#include "engine/core/text.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "framework/my_data_manager.hpp"
+#include "framework/tables/model_data.hpp"
+#include "framework/tables/outfit_data.hpp"
+#include "gameplay/effects/rt_mono.hpp"
+
+namespace game {
+namespace {
+
+/// Hides what is worn, and shows in its place the objects that the row names.
+void Change(std::vector<Handle<SceneObject>>& worn, SceneObject& parent, const OutfitData& row) {
+    for (SceneObject* node : std::exchange(worn, {})) node->SetActive(false);
+    const auto names = Split(row.Node, ",");
+    parent.Walk([&](SceneObject& node) {
+        if (std::ranges::count(names, node.Name()) > 0) worn.emplace_back(&node);
+    });
+    for (SceneObject* node : worn) node->SetActive(true);
+}
+
+}  // namespace
+
+void Wardrobe::ListWardrobeFields(FieldList& fields) {
+    fields("NodeParent", NodeParent)("SurferNodeParent", SurferNodeParent);
+}
+
+void Wardrobe::RefreshBodyAndHair() {
+    SetHair(MyDataManager::PlayerHairID.Get());
+    SetBody(MyDataManager::PlayerSkinID.Get());
+    SetSurfer(MyDataManager::PlayerSurferID.Get());
+}
+
+void Wardrobe::SetHair(int id) {
+    if (const auto row = ActorHairDataManager::Instance().GetItem(id)) SetHair(*row, nullptr);
+}
+
+void Wardrobe::SetBody(int id) {
+    if (const auto row = ActorClothDataManager::Instance().GetItem(id)) SetBody(*row);
+}
+
+void Wardrobe::SetSurfer(int id) {
+    if (const auto row = ActorSurferDataManager::Instance().GetItem(id)) SetSurfer(*row);
+}
+
+void Wardrobe::SetHair(const ActorHairData& row, MaterialRef material) {
+    if (!NodeParent) return;
+    if (!material) {
+        TakeHairColors(row);
+        material = HairMaterial(DefColor);
+    }
+    ActorHair = row.Id;
+    Change(CurrentHair, *NodeParent, row);
+    PaintHair(material);
+}
+
+void Wardrobe::SetBody(const ActorClothData& row) {
+    if (!NodeParent) return;
+    ActorBody = row.Id;
+    Change(CurrentBody, *NodeParent, row);
+}
+
+void Wardrobe::SetSurfer(const ActorSurferData& row) {
+    if (!SurferNodeParent) return;
+    ActorSurfer = row.Id;
+    for (SceneObject* board : SurferNodeParent->Children()) board->SetActive(false);
+    Change(CurrentSurfer, *SurferNodeParent, row);
+}
+
+void Wardrobe::SetHairColor(const ActorHairColorData& row) { PaintHair(HairMaterial(row.Id)); }
+
+void Wardrobe::TakeHairColors(const ActorHairData& row) {
+    const auto modelRow = ModelDataManager::Instance().GetItem(row.Model);
+    const Template model = modelRow ? modelRow->GetResGameObject() : Template{};
+    if (!model) return;
+
+    SceneObject& sample = model.Instantiate();
+    if (const RTMono* parts = sample.Get<RTMono>()) {
+        HairArrMat = parts->FindObjectArray(kColorMaterials);
+        DefColor = row.DefColor;
+    }
+    DestroyNow(&sample);
+}
+
+MaterialRef Wardrobe::HairMaterial(int colorId) const {
+    return colorId >= 1 && colorId <= std::ssize(HairArrMat) ? HairArrMat[colorId - 1] : nullptr;
+}
+
+void Wardrobe::PaintHair(const MaterialRef& material) {
+    if (!material) return;
+    for (SceneObject* node : CurrentHair) {
+        for (MeshRenderer* renderer : node->GetAllInChildren<MeshRenderer>()) renderer->SetMaterial(material);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,176 @@
+#include "gameplay/run/game_scene.hpp"
+
+#include "content/note_asset_manager.hpp"
+#include "content/sound_asset_manager.hpp"
+#include "content/sound_manager.hpp"
+#include "engine/core/time.hpp"
+#include "framework/my_data_manager.hpp"
+#include "gameplay/run/game_controller.hpp"
+#include "gameplay/run/game_manager.hpp"
+#include "gameplay/run/run_mode.hpp"
+#include "gameplay/run/run_windows.hpp"
+#include "services/ads/ads_manager.hpp"
+#include "services/analytics/analytic_helper.hpp"
+#include "ui/root/ui_root.hpp"
+
+namespace game {
+
+REGISTER_COMPONENT(GameScene);
+
+namespace {
+
+constexpr double kWayBackAfterSeconds = 5;
+constexpr double kGiveUpAfterSeconds = 15;
+constexpr double kFullBarSeconds = 0.5;
+
+Handle<GameScene> instance;
+
+void ReportLoad(Event_DataType event, const SongData& song) {
+    AnalyticHelper::FireEvent(event, {{"song_id", song.SongId}, {"page", "StartUpWnd"}}, {FireEventType::ShuShu});
+}
+
+}  // namespace
+
+GameScene& GameScene::Instance() { return *instance; }
+
+void GameScene::OnAwake() { instance = this; }
+
+void GameScene::LoadSongData() {
+    Log::Error("LoadSongData");
+    SoundManager::Instance().StopMusic();
+    RunWindows::Get().DismissMenus();
+    StopCheckLoaded();
+    Start(EnterGame());
+}
+
+void GameScene::StopCheckLoaded() {
+    StopAllRoutines();
+    m_load.RenewLife();
+    if (!m_levelComplete) Scene::Unload(m_activeScene);
+}
+
+void GameScene::ShowSongListWnd() {
+    UIRoot::Instance().CreateCommonComponent();
+    if (!MyDataManager::IsFirstStart.Get()) return RunWindows::Get().PrepareSongList();
+    GameManager::Instance().InitCurrentSongData(GameManager::Instance().CurrentSongData());
+}
+
+Routine GameScene::EnterGame() {
+    Log::Error("_EnterGame");
+    co_await NextFrame{};
+    m_currentSongData = GameManager::Instance().CurrentSongData();
+    m_loadMp3Complete = m_loadMp3Fail = m_loadNoteComplete = m_isLoad = false;
+    LoadMp3();
+    LoadNote();
+    Start(CheckLoaded());
+}
+
+void GameScene::LoadMp3() {
+    SoundAssetManager& sounds = SoundAssetManager::Instance();
+    const std::string& file = m_currentSongData->File;
+    if (m_currentSongData->IsDIY()) {
+        Log::Error("m_currentSongData.File:" + file);
+        const auto onFinish = [this] {
+            Log::Info("PreLoadDIY Succeed");
+            m_loadMp3Complete = m_isLoad = true;
+        };
+        return sounds.PreLoadDIY(file, {m_load, onFinish}, {m_load, [] { Log::Info("PreLoadDIY Failed"); }});
+    }
+
+    const auto onLoad = [this, file](int index) {
+        m_loadMp3Fail = index == AssetLoader::kFailed;
+        m_loadMp3Complete = !m_loadMp3Fail;
+        Log::Info((m_loadMp3Fail ? "加载失败" : "加载成功") + file);
+        ReportLoad(m_loadMp3Fail ? Event_DataType::song_load_fail : Event_DataType::song_load_success,
+                   *m_currentSongData);
+    };
+    const auto onProgress = [this](float fraction) {
+        if (MyDataManager::IsFirstStart.Get()) return;
+        if (fraction >= 0.5f) m_isLoad = true;
+        RunWindows::Get().SetProgress(RunWindow::Loading, fraction);
+    };
+    ReportLoad(Event_DataType::song_load_request, *m_currentSongData);
+    sounds.Preload({file}, {m_load, onLoad}, {m_load, onProgress});
+}
+
+void GameScene::LoadNote() {
+    const std::string name = RunMode::Current().ChartName(*m_currentSongData);
+    const bool isDIY = m_currentSongData->IsDIY();
+    Log::Error("m_currentSongData.Note:" + name);
+
+    const auto take = [this, name, isDIY](int) {
+        m_chart = NoteAssetManager::Instance().Load(name, isDIY);
+        m_loadNoteComplete = true;
+    };
+    if (isDIY) {
+        NoteAssetManager::Instance().PreLoadDIY(name);
+        take(0);
+    } else {
+        NoteAssetManager::Instance().Preload({name}, {m_load, take});
+    }
+}
+
+Routine GameScene::CheckLoaded() {
+    Log::Error("CheckLoaded");
+    GameManager& manager = GameManager::Instance();
+    for (double waited = 0; !m_loadMp3Complete || !m_loadNoteComplete; waited += Time::Delta()) {
+        if (waited > kWayBackAfterSeconds) RunWindows::Get().OfferWayBack();
+        if (m_loadMp3Fail || (waited >= kGiveUpAfterSeconds && !m_isLoad)) co_return manager.LoadFailAndBack(true);
+        co_await NextFrame{};
+    }
+
+    RunMode& mode = RunMode::Current();
+    const TextAsset chart = m_chart ? mode.PrepareChart(*m_currentSongData, m_chart) : nullptr;
+    const std::string scene = mode.SceneFor(*m_currentSongData);
+    if (!chart || !Scene::Exists(scene)) {
+        Log::Error("No level can be made of the chart " + m_currentSongData->Note + " and the scene " + scene);
+        co_return manager.LoadFailAndBack(true);
+    }
+    manager.SongNoteAsset = chart;
+    Start(ExchangeLevel(scene));
+}
+
+Routine GameScene::ExchangeLevel(std::string scene) {
+    GameManager& manager = GameManager::Instance();
+    RunWindows& windows = RunWindows::Get();
+    m_levelComplete = false;
+    Scene::Unload(m_activeScene);
+
+    if (!windows.IsOpen(RunWindow::Prepare)) windows.Open(RunWindow::Prepare);
+    if (MyDataManager::IsFirstStart.Get()) windows.Open(RunWindow::Guide);
+    co_await NextFrame{};
+    windows.PreloadHud();
+    co_await NextFrame{};
+
+    m_activeScene = &Scene::LoadAdditive(scene);
+    Scene::SetActive(*m_activeScene);
+    manager.SetLastSongData(m_currentSongData);
+    m_currentSongData->IsPlay = false;
+    co_await NextFrame{};
+    co_await NextFrame{};
+
+    manager.StarValues.clear();
+    RoutineHandle build = Start(RunMode::Current().BuildLevel(*this));
+    co_await build;
+
+    GameController::Instance().InitNoteAndMp3();
+    manager.CompleteInitMp3 = m_levelComplete = true;
+    Time::SetScale(1);
+    Start(Reveal());
+}
+
+Routine GameScene::Reveal() {
+    RunWindows& windows = RunWindows::Get();
+    co_await NextFrame{};
+    co_await Seconds{DelayEnterGame};
+    windows.Close(RunWindow::Download);
+    windows.SetProgress(RunWindow::StartUp, 1);
+
+    co_await Seconds{kFullBarSeconds};
+    windows.Close(RunWindow::StartUp);
+    // A quick player is already under way, and the banner has no place over a run.
+    const bool waiting = windows.IsOpen(RunWindow::Prepare);
+    if (waiting && !MyDataManager::IsFirstStart.Get()) AdsManager::Instance().ShowBanner();
+}
+
+}  // namespace game
