@@ -1,6 +1,5 @@
 #include "gameplay/road/game_obj.hpp"
 
-#include "framework/tables/qv_note_data.hpp"
 #include "gameplay/run/game_controller.hpp"
 #include "gameplay/run/game_scene.hpp"
 

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
-#include "framework/prelude.hpp"
+#include "framework/tables/qv_note_data.hpp"
 
 namespace game {
-
-struct QVNoteData;
 
 /// Something in a level: a road piece, an item or an actor. One that belongs to a chart row is shown and hidden by it.
 class GameObj : public Component {
 public:
-    virtual QVNoteData* NoteData() const { return nullptr; }
+    virtual const QVNoteData* NoteData() const { return nullptr; }
 
     /// The player whom it killed goes on.
     virtual void Revive() {}
