@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/tables/level_tables.hpp"
+#include "framework/tables/qv_note_data.hpp"
 #include "gameplay/road/game_obj.hpp"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace game {
 /// Something on one lane of one chart row, which answers once when the rider touches it.
 class ObjItem : public GameObj {
 public:
-    const QVNoteData* NoteData() const override { return qVNoteData.get(); }
+    QVNoteData* NoteData() const override { return qVNoteData.get(); }
     void SetParam(std::shared_ptr<QVNoteData> data, std::shared_ptr<ItemData> idata, int x);
 
     /// Plays the row's sound and the item's effect, and adds its worth to the score.

@@ -17,14 +17,13 @@ class ObjDangban : public ObjItem {
 public:
     void Hit() override;
 
-    /// Clears its whole row, and puts the rider in the middle.
+    /// Clears its whole row, and puts the rider in the middle of the road or, where that is a gap, in its own lane.
     void Revive() override;
 };
 
 /// A hammer (chuizi).
 class ObjChuizi final : public ObjDangban {
 public:
-    void Revive() override;
     void Fields(FieldList& fields) override { fields("Eff0", Eff0)("Eff180", Eff180); }
 
 private:

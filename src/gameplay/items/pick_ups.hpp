@@ -16,7 +16,6 @@ public:
     void Hit() override;
 
 private:
-    void Init() override;
     void PayReward();
 
     /// The game time before which it plays no further effect.

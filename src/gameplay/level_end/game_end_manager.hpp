@@ -37,14 +37,13 @@ private:
     void MoveToSongEnd();
     void ResetRewards() const;
     void AddLeadInBox(int place) const;
-    void AddMultiplierBox(int index, int bet, bool labelled) const;
+    void AddMultiplierBox(int index) const;
     SceneObject& AddBox(int place) const;
-    Routine HideFinale();
 
     /// That many box lengths along the stretch, in the world.
     Vec3 PointAt(float place) const;
 
-    Handle<SceneObject> m_box, m_label, m_slowdown, m_rewards, m_channelEnd, m_ribbons, m_chest, m_fireworks;
+    Handle<SceneObject> m_box, m_label, m_slowdown, m_rewards, m_ribbons, m_chest, m_fireworks;
     int m_boxCount = 0;
 };
 

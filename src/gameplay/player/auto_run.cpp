@@ -44,9 +44,8 @@ void PlayerMove::SteerByChart() {
 void PlayerMove::GlideTo(float x, double seconds, bool turnBack) {
     const float yaw = (x - Object().LocalPosition().x) * kYawDegreesPerLane;
     m_glide.Kill();
-    m_glide = Sequence(*this)
-                  .Append(TweenLocalPosition(Object(), Axis::X, x, seconds))
-                  .Join(TurnModel({0, yaw, 0}, seconds));
+    m_glide =
+        Sequence(*this).Append(TweenLocalPosition(Object(), Axis::X, x, seconds)).Join(TurnModel({0, yaw, 0}, seconds));
     if (turnBack) m_glide.OnComplete(*this, [this] { TurnModel({}, kTurnBackSeconds); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/tween.hpp"
 #include "gameplay/road/road_obj.hpp"
 
 namespace game {
@@ -11,17 +12,24 @@ class LoopMove;
 /// What the kinds of one note share: the rider must land on a disc, and hops straight off again.
 class RoadPad : public RoadObj {
 public:
-    /// Takes the music back to the note, and puts the piece and the rider in the middle of the road.
+    /// The rider has landed: the disc gives way and rings, and the piece can no longer kill.
+    Tween Press(SceneObject& disc);
+    void SpringBack() override;
+
+    /// Takes the music back to the note, and puts the piece in the middle of the road and the rider on it.
     void Revive() override;
+
+    /// The disc that was landed on.
+    Handle<SceneObject> currentModel;
 
 protected:
     void Place();
+
+    /// Readies one disc, which has an effect "Particles" somewhere inside.
+    void EquipDisc(SceneObject& disc, SceneObject& startBox);
 };
 
 class RoadDisc : public RoadPad {
-public:
-    void Revive() override;
-
 protected:
     void Init() override;
 };
@@ -40,15 +48,12 @@ private:
 /// A row of discs of which only some are solid: three side by side, or else a pair.
 class RoadDiscArray final : public RoadPad {
 public:
+    /// The rider goes on from the nearest solid disc.
     void Revive() override;
-    void SpringBack() override;
     void Fields(FieldList& fields) override { RoadObj::Fields(fields("modelList", modelList)); }
 
     /// The three, then the pair. Each has the children "Active", with a "StartBox", and "UnActive".
     std::vector<Handle<SceneObject>> modelList;
-
-    /// The disc that was last landed on.
-    Handle<SceneObject> currentModel;
 
 private:
     void Init() override;

@@ -31,7 +31,9 @@ protected:
     float Stretch(float durationMs);
 
     void HidePreviousEndBox() const;
-    static void DressTrough(SetTexture& surface, SceneObject& water, float zScale);
+
+    /// Gives the walls the colours of the song. The water needs nothing: its pattern lies in the world.
+    static void DressTrough(SetTexture& surface, float zScale);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/tables/level_tables.hpp"
+#include "framework/tables/qv_note_data.hpp"
 #include "gameplay/road/game_obj.hpp"
 
 namespace game {
@@ -13,19 +14,16 @@ class DeadBoxAction;
 /// One stretch of the road, made from a group of chart rows. It places itself on its first frame.
 class RoadObj : public GameObj {
 public:
-    const QVNoteData* NoteData() const override { return listRingData.empty() ? nullptr : listRingData.front().get(); }
-    const QVNoteData* LastNoteData() const { return listRingData.empty() ? nullptr : listRingData.back().get(); }
+    QVNoteData* NoteData() const override { return listRingData.empty() ? nullptr : listRingData.front().get(); }
+    QVNoteData* LastNoteData() const { return listRingData.empty() ? nullptr : listRingData.back().get(); }
 
     void SetRoadData(Rows<QVNoteData> rows, std::shared_ptr<RoadData> roadRow);
     void DynamicShow() override;
     void DynamicHide(bool isStart) override;
     void SetDeadBox(bool active);
 
-    /// Sends the surface back up after the rider has pressed it down.
-    virtual void SpringBack();
-
-    /// The visible surface.
-    SceneObject& Model() const { return Object().Require("model"); }
+    /// The rider has left: sends the surface back up, if it was pressed down.
+    virtual void SpringBack() {}
 
     /// Of the surface, in the world.
     float Height() const;

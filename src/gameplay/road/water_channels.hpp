@@ -12,13 +12,17 @@ namespace game {
 /// A straight slide, on which nothing can go wrong.
 class RoadWaterChannel final : public LongRoad {
 public:
+    void DynamicShow() override;
+    void DynamicHide(bool isStart) override;
     void Fields(FieldList& fields) override;
 
 private:
     void Init() override;
 
     Handle<SetTexture> setTexture;
-    Handle<SceneObject> Water;
+
+    /// Stands at the end box if the next piece lies higher.
+    Handle<SceneObject> m_ramp;
 };
 
 /// A slide that sways. The rider does not follow the sway, but its items do.
@@ -35,6 +39,9 @@ private:
 
     Handle<Spline> splineComputer;
     Handle<SplineMesh> splineMesh;
+
+    /// The trim that closes the slide.
+    Handle<SceneObject> m_farEnd;
 };
 
 /// Narrow lanes side by side. Steering towards the other lane throws the rider across the gap.
@@ -42,6 +49,8 @@ class RoadWaterChannelSingle final : public LongRoad {
 public:
     /// Puts the rider in the lane of `currentJumpBox`.
     void Revive() override;
+
+    /// Off while the rider crosses, and the gap with them: however fast the flick, a crossing clears it.
     void SetActiveJumpBox(bool active);
     void Fields(FieldList& fields) override;
 
@@ -55,7 +64,6 @@ private:
     void Init() override;
 
     std::vector<Handle<SetTexture>> setTexture;
-    std::vector<Handle<SceneObject>> Water, MyEndBox;
 };
 
 }  // namespace game

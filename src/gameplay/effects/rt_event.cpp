@@ -1,0 +1,7 @@
+#include "gameplay/effects/rt_event.hpp"
+
+namespace game {
+
+REGISTER_COMPONENT(RTEvent);
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "gameplay/player/player_manager.hpp"
+#include "gameplay/player/player_move.hpp"
+
+namespace game {
+
+/// The surfer of the level that is loaded, and its mover. They throw if there is none.
+inline QV::Player& CurrentPlayer() { return *QV::PlayerManager::Instance().CurrentPlayer; }
+inline PlayerMove& CurrentMover() { return *CurrentPlayer().playerMove; }
+
+/// Puts the surfer somewhere else across the road, and no further along it.
+inline void PlacePlayer(float x, float y) {
+    SceneObject& player = CurrentPlayer().Object();
+    player.SetPosition({x, y, player.Position().z});
+}
+
+}  // namespace game

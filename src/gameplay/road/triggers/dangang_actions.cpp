@@ -1,0 +1,30 @@
+#include "gameplay/road/triggers/dangang_actions.hpp"
+
+#include "framework/timer.hpp"
+#include "gameplay/player/current_player.hpp"
+
+namespace game {
+namespace {
+
+constexpr double kSecondsUntilHidden = 0.6;
+
+}  // namespace
+
+void DangangStartRoadAction::Fire() {
+    CurrentMover().StartDangang(*Owner, false);
+    PlacePlayer(0, CurrentPlayer().Object().Position().y);
+
+    // The way that the rider came in this step may still cross them, and from the middle they are out of reach.
+    Owner->SetDeadBox(false);
+}
+
+void DangangEndRoadAction::Fire() {
+    CurrentMover().Enddangang();
+    const auto hide = [this] {
+        Owner->Object().SetActive(false);
+        if (Owner->preRoad) Owner->preRoad->Object().SetActive(false);
+    };
+    Timer::Instance().AddTimeEvent({*this, kSecondsUntilHidden, hide});
+}
+
+}  // namespace game

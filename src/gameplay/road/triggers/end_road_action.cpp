@@ -1,0 +1,62 @@
+#include "gameplay/road/triggers/end_road_action.hpp"
+
+#include "framework/game_log.hpp"
+#include "gameplay/level_end/game_end_manager.hpp"
+#include "gameplay/player/current_player.hpp"
+#include "gameplay/road/road_manager.hpp"
+#include "gameplay/road/water_channels.hpp"
+
+namespace game {
+namespace {
+
+using QV::RoadManager;
+
+constexpr float kFinalHopBoxes = 3.5f;
+
+bool IsPlainChannel(const RoadObj* piece) { return dynamic_cast<const RoadWaterChannel*>(piece); }
+bool IsStraightWater(const RoadObj* piece) {
+    return IsPlainChannel(piece) || dynamic_cast<const RoadWaterChannelSingle*>(piece);
+}
+
+}  // namespace
+
+void EndRoadAction::Fire() {
+    Owner->isJumping = true;
+    Owner->SpringBack();
+
+    const Hop hop = Owner->isLast ? BeginFinalHop() : HopToNextNote();
+    if (ShowsTakeOff()) PlayTakeOff(!Owner->isLast && (hop.seconds >= CurrentPlayer().RotJumpTime || hop.rise > 0));
+
+    PlayerMove& mover = CurrentMover();
+    mover.Jump(kHopGravity, hop.rise, hop.seconds, RoadManager::HeightOf(*Owner->LastNoteData()) + hop.rise);
+    mover.JumpOverAction = {*this, [this] { Land(); }};
+}
+
+EndRoadAction::Hop EndRoadAction::HopToNextNote() const {
+    const QVNoteData& current = *Owner->LastNoteData();
+    const QVNoteData& next = *Owner->nextRoad->NoteData();
+    return {(next.StartTime - current.StartTime) / 1000, RoadManager::HeightOf(next) - RoadManager::HeightOf(current)};
+}
+
+EndRoadAction::Hop EndRoadAction::BeginFinalHop() const {
+    const float seconds = GameEndManager::Scale * kFinalHopBoxes / RoadManager::speed;
+    GameLog::Error("LoveValue : Time {0}", seconds);
+    GameEndManager::Instance().ShowChest();
+    return {seconds, -RoadManager::LastEndRoadHightOffsetX * RoadManager::HighRate};
+}
+
+// A disc plays its own take-off once it has been pressed, which it is not after a revive.
+bool EndRoadAction::ShowsTakeOff() const {
+    const auto& death = CurrentPlayer().deadInfo;
+    return IsStraightWater(Owner) || (death && death->owner == Owner);
+}
+
+void EndRoadAction::Land() {
+    QV::Player& player = CurrentPlayer();
+    if (!isRevive && !player.isDead && IsPlainChannel(Owner->nextRoad)) player.PlayEffect(kSplashEffect);
+    Owner->isJumping = false;
+    player.GameEndJumpOver(Owner->isLast);
+    if (Owner->isLast || dynamic_cast<const LongRoad*>(Owner->nextRoad.Get())) PlayLanding();
+}
+
+}  // namespace game
