@@ -38,7 +38,8 @@ TEST(Scenery, ABandSurroundsTheCameraWhicheverOfThemMoves) {
     SceneObject& band = Build("{SceneryBand: {spacing: 50, reach: 100, jitter: 0, x: [7, 7]}, children: [{name: A}]}");
 
     MoveTo(camera, {0, 0, kHalfAnHourOfRoad + 10});
-    EXPECT_THAT(Shown(band), ElementsAre(StandsAt(-7, 17950), StandsAt(7, 18000), StandsAt(-7, 18050), StandsAt(7, 18100)));
+    EXPECT_THAT(Shown(band),
+                ElementsAre(StandsAt(-7, 17950), StandsAt(7, 18000), StandsAt(-7, 18050), StandsAt(7, 18100)));
 
     MoveTo(camera, {0, 0, -10});
     EXPECT_THAT(Shown(band), ElementsAre(StandsAt(7, -100), StandsAt(-7, -50), StandsAt(7, 0), StandsAt(-7, 50)));
@@ -50,7 +51,8 @@ TEST(Scenery, ABandSurroundsTheCameraWhicheverOfThemMoves) {
 
 TEST(Scenery, APlaceLooksTheSameHoweverItIsReached) {
     SceneObject& camera = BuildCamera();
-    const SceneObject& band = Build("{SceneryBand: {x: [5, 20], y: [0, 9]}, children: [{name: A}, {name: B}, {name: C}]}");
+    const SceneObject& band =
+        Build("{SceneryBand: {x: [5, 20], y: [0, 9]}, children: [{name: A}, {name: B}, {name: C}]}");
     MoveTo(camera, {0, 0, 503});
     const std::vector<Vec3> afterALeap = Shown(band);
 
