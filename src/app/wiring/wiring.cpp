@@ -8,6 +8,8 @@ void WireLayers() {
     WireUi();
     WireGameplay();
     WireServices();
+    WireRunHud();
+    WireRunWindows();
 }
 
 }  // namespace game

@@ -10,5 +10,7 @@ void WireContent();
 void WireUi();
 void WireGameplay();
 void WireServices();
+void WireRunHud();
+void WireRunWindows();
 
 }  // namespace game
