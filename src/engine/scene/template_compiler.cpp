@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kDeepestUse = 32;
 
-TemplateNode CompileDocument(const DataNode& document, const DataNode& arguments, int depth);
+void ApplyDocument(const DataNode& document, const DataNode& arguments, TemplateNode& node, int depth);
 void Apply(const DataNode& description, TemplateNode& node, int depth);
 
 std::vector<TemplateNode*> ChildrenOf(TemplateNode& node) {
@@ -18,12 +18,22 @@ std::vector<TemplateNode*> ChildrenOf(TemplateNode& node) {
     return children;
 }
 
+void ApplyInclude(const DataNode& name, const DataNode* with, TemplateNode& node, int depth) {
+    if (name.IsList()) {
+        for (const DataNode& each : name.items) ApplyInclude(each, with, node, depth);
+        return;
+    }
+    const DataNode* document = LoadDocument(name.Text());
+    if (!document) name.Fail("there is no template \"" + name.text + "\"");
+    if (depth > kDeepestUse) name.Fail("this template uses itself");
+    ApplyDocument(*document, with ? *with : DataNode{}, node, depth + 1);
+}
+
 void ApplyUse(const DataNode& use, const DataNode* with, TemplateNode& node, int depth) {
-    const DataNode* document = LoadDocument(use.Text());
-    if (!document) use.Fail("there is no template \"" + use.text + "\"");
-    if (depth > kDeepestUse) use.Fail("this template uses itself");
-    node = CompileDocument(*document, with ? *with : DataNode{}, depth + 1);
-    if (node.name.empty()) node.name = use.text.substr(use.text.rfind('/') + 1);
+    const std::string& name = use.Text();
+    node = {};
+    ApplyInclude(use, with, node, depth);
+    if (node.name.empty()) node.name = name.substr(name.rfind('/') + 1);
 }
 
 void ApplyComponent(const DataNode& entry, TemplateNode& node) {
@@ -48,14 +58,17 @@ void ApplyOverride(const DataNode& entry, TemplateNode& node, int depth) {
 
 void Apply(const DataNode& description, TemplateNode& node, int depth) {
     const DataNode* use = description.Find("use");
-    if (use) ApplyUse(*use, description.Find("with"), node, depth);
+    const DataNode* include = description.Find("include");
+    const DataNode* with = description.Find("with");
+    if (use) ApplyUse(*use, include ? nullptr : with, node, depth);
+    if (include) ApplyInclude(*include, with, node, depth);
 
     FieldList plain;
     plain("name", node.name)("tag", node.tag)("active", node.active);
     plain("position", node.position)("rotation", node.rotation)("scale", node.scale);
 
     for (const DataNode& entry : description.Map()) {
-        if (use && (entry.key == "use" || entry.key == "with")) continue;
+        if (&entry == use || &entry == include || (&entry == with && (use || include))) continue;
         if (const Field* field = plain.Find(entry.key)) {
             field->ReadFrom({entry});
         } else if (entry.key == "layer") {
@@ -70,7 +83,7 @@ void Apply(const DataNode& description, TemplateNode& node, int depth) {
     }
 }
 
-TemplateNode CompileDocument(const DataNode& document, const DataNode& arguments, int depth) {
+void ApplyDocument(const DataNode& document, const DataNode& arguments, TemplateNode& node, int depth) {
     const DataNode* declared = document.Find("params");
     DataNode params = declared ? ExpandNames(*declared) : DataNode{};
     for (const DataNode& argument : arguments.Map()) {
@@ -81,13 +94,15 @@ TemplateNode CompileDocument(const DataNode& document, const DataNode& arguments
 
     DataNode description = ExpandNames(document, params);
     std::erase_if(description.items, [](const DataNode& entry) { return entry.key == "params"; });
-    TemplateNode root;
-    Apply(description, root, depth);
-    return root;
+    Apply(description, node, depth);
 }
 
 }  // namespace
 
-TemplateNode CompileTemplate(const DataNode& document) { return CompileDocument(document, {}, 0); }
+TemplateNode CompileTemplate(const DataNode& document) {
+    TemplateNode root;
+    ApplyDocument(document, {}, root, 0);
+    return root;
+}
 
 }  // namespace engine
