@@ -15,6 +15,9 @@ void main() {
     v_color = BaseColor();
     v_normal = vec4(WorldNormal(), max(a_glow, _Glow));
     v_toEye = mix(-u_forward.xyz, normalize(u_eye.xyz - world), u_eye.w);
+#ifdef LONG
+    v_toEye = u_eye.xyz - world;
+#endif
     v_fog = Fog(world);
 #ifdef HAS_MainTex
     v_uv = MainUv();
@@ -34,6 +37,11 @@ void main() {
 #ifdef HAS_Cutoff
     if (base.a < _Cutoff) discard;
 #endif
+#ifdef LONG
+    vec3 toEye = normalize(v_toEye);
+#else
+    vec3 toEye = v_toEye;
+#endif
     vec3 normal = normalize(v_normal.xyz);
     float facing = dot(normal, u_toLight.xyz);
     float lit = smoothstep(0.18 - _Softness, 0.18 + _Softness, facing);
@@ -48,12 +56,12 @@ void main() {
     vec3 color = base.rgb * mix(vec3(1.0), light, _Shade * (1.0 - v_normal.w));
 
     // Floors are seen edge-on from afar, and would be all rim.
-    float towards = dot(normal, v_toEye);
+    float towards = dot(normal, toEye);
     float level = normal.y * normal.y;
     float rim = smoothstep(0.52, 0.12, abs(towards)) * (1.0 - level * level) * _Rim;
     color += (u_rimColor.rgb * (0.6 + 0.4 * hue) * base.a - color * 0.5) * rim;
 #ifdef HAS_Gloss
-    float mirrored = 2.0 * facing * towards - dot(u_toLight.xyz, v_toEye);
+    float mirrored = 2.0 * facing * towards - dot(u_toLight.xyz, toEye);
     float glint = smoothstep(1.0 - _GlossSize, 1.0 - 0.55 * _GlossSize, mirrored);
     float sheen = Saturate(mirrored);
     color += u_lightColor.rgb * (0.8 * glint + 0.2 * sheen * sheen) * _Gloss * base.a;

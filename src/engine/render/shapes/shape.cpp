@@ -283,6 +283,20 @@ class Star final : public Shape {
     std::optional<float> m_depth;
 };
 
+/// A profile that is blown up like a cushion. All of it must be in sight of the origin.
+class Cushion final : public Shape {
+    void Fields(FieldList& fields) override { m_profile.Fields(fields("depth", m_depth)); }
+
+    Geometry Build() const override {
+        std::vector<Vec2> points = m_profile.Build(Ends::Closed);
+        if (SignedArea(points) < 0) std::ranges::reverse(points);
+        return Puff(Trace(std::move(points), Ends::Closed), m_depth);
+    }
+
+    Profile m_profile;
+    float m_depth = 0.3f;
+};
+
 class Tube final : public Shape {
     void Fields(FieldList& fields) override {
         fields("path", m_path)("radius", m_radius)("section", m_section)("smooth", m_smooth)("segments", m_segments);
@@ -357,7 +371,7 @@ std::unique_ptr<Shape> Shape::Create(std::string_view name) {
         {"Box", Make<Box>},           {"Capsule", Make<Capsule>}, {"Channel", Make<Channel>},  {"Cone", Make<Cone>},
         {"Cylinder", Make<Cylinder>}, {"Disc", Make<Disc>},       {"Extrude", Make<Extruded>}, {"Gem", Make<Gem>},
         {"Lathe", Make<Lathe>},       {"Plane", Make<Plane>},     {"Quad", Make<Quad>},        {"Sphere", Make<Sphere>},
-        {"Star", Make<Star>},         {"Torus", Make<Torus>},     {"Tube", Make<Tube>}};
+        {"Star", Make<Star>},         {"Cushion", Make<Cushion>}, {"Torus", Make<Torus>},     {"Tube", Make<Tube>}};
     const auto found = kKinds.find(name);
     return found == kKinds.end() ? nullptr : found->second();
 }

@@ -14,9 +14,7 @@ using QV::RoadManager;
 constexpr float kFinalHopBoxes = 3.5f;
 
 bool IsPlainChannel(const RoadObj* piece) { return dynamic_cast<const RoadWaterChannel*>(piece); }
-bool IsStraightWater(const RoadObj* piece) {
-    return IsPlainChannel(piece) || dynamic_cast<const RoadWaterChannelSingle*>(piece);
-}
+bool IsLong(const RoadObj* piece) { return dynamic_cast<const LongRoad*>(piece); }
 
 }  // namespace
 
@@ -48,7 +46,7 @@ EndRoadAction::Hop EndRoadAction::BeginFinalHop() const {
 // A disc plays its own take-off once it has been pressed, which it is not after a revive.
 bool EndRoadAction::ShowsTakeOff() const {
     const auto& death = CurrentPlayer().deadInfo;
-    return IsStraightWater(Owner) || (death && death->owner == Owner);
+    return IsLong(Owner) || (death && death->owner == Owner);
 }
 
 void EndRoadAction::Land() {
@@ -56,7 +54,7 @@ void EndRoadAction::Land() {
     if (!isRevive && !player.isDead && IsPlainChannel(Owner->nextRoad)) player.PlayEffect(kSplashEffect);
     Owner->isJumping = false;
     player.GameEndJumpOver(Owner->isLast);
-    if (Owner->isLast || dynamic_cast<const LongRoad*>(Owner->nextRoad.Get())) PlayLanding();
+    if (Owner->isLast || IsLong(Owner->nextRoad)) PlayLanding();
 }
 
 }  // namespace game

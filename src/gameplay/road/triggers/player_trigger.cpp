@@ -3,11 +3,13 @@
 #include "engine/physics/collider.hpp"
 #include "gameplay/effects/object_tag_type.hpp"
 #include "gameplay/player/current_player.hpp"
+#include "gameplay/run/game_manager.hpp"
 
 namespace game {
 
 void PlayerTrigger::OnTriggerEnter(Collider& other) {
-    if (other.Tag() != ObjectTagType::Player) return;
+    // While a level is being built its boxes pass through the origin, and through wherever the last rider stands.
+    if (other.Tag() != ObjectTagType::Player || !GameManager::Instance().CompleteInitMp3) return;
     const QV::Player* player = QV::PlayerManager::Instance().CurrentPlayer;
     if (player && !player->isDead) OnPlayerEnter();
 }
