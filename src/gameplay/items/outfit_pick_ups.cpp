@@ -57,8 +57,8 @@ MaterialRef MaterialOfColor(const RTMono& parts, int colorId) {
 }
 
 void Paint(SceneObject& model, const MaterialRef& material) {
-    auto* renderer = model.GetInChildren<MeshRenderer>();
-    if (renderer && material) renderer->SetMaterial(material);
+    if (!material) return;
+    for (auto* renderer : model.GetAllInChildren<MeshRenderer>()) renderer->SetMaterial(material);
 }
 
 void Tint(SceneObject* effect, const ActorHairColorData& row, float alpha) {

@@ -371,7 +371,7 @@ std::unique_ptr<Shape> Shape::Create(std::string_view name) {
         {"Box", Make<Box>},           {"Capsule", Make<Capsule>}, {"Channel", Make<Channel>},  {"Cone", Make<Cone>},
         {"Cylinder", Make<Cylinder>}, {"Disc", Make<Disc>},       {"Extrude", Make<Extruded>}, {"Gem", Make<Gem>},
         {"Lathe", Make<Lathe>},       {"Plane", Make<Plane>},     {"Quad", Make<Quad>},        {"Sphere", Make<Sphere>},
-        {"Star", Make<Star>},         {"Cushion", Make<Cushion>}, {"Torus", Make<Torus>},     {"Tube", Make<Tube>}};
+        {"Star", Make<Star>},         {"Cushion", Make<Cushion>}, {"Torus", Make<Torus>},      {"Tube", Make<Tube>}};
     const auto found = kKinds.find(name);
     return found == kKinds.end() ? nullptr : found->second();
 }
