@@ -127,7 +127,8 @@ void ObjHair::OnModelLoaded() {
     const auto* parts = Model->Get<RTMono>();
     if (!parts) return;
     RandomColorID = DrawColor(*this);
-    Paint(*Model, MaterialOfColor(*parts, RandomColorID));
+    const MaterialRef dye = MaterialOfColor(*parts, RandomColorID);
+    for (MeshRenderer* lock : Model->GetAllInChildren<MeshRenderer>()) Paint(lock->Object(), dye);
 }
 
 void ObjHair::PutOn() {

@@ -105,6 +105,7 @@ void Player::ResumeAfterDeath() {
 void Player::Dead(DeadInfo info) {
     GameController::Instance().IsPlay = false;
     isDead = true;
+    PlayTriggerAni("Dead");
 
     const bool falls = info.DeadType != EDeadType::Zhangaiwu;
     if (falls) {
