@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "framework/tables/song_data.hpp"
 #include "ui/windows/window.hpp"
 
@@ -10,6 +8,7 @@ namespace game {
 class CardList;
 class SongCD;
 class SongListTabImageBg;
+struct SongListTab;
 
 /// The catalogue: tabs of song cards above a disc that shows the current song. A previewed song is the current one
 /// until the list is left, when the song that it opened with comes back.
@@ -28,24 +27,25 @@ public:
     SongListTabImageBg& TabImageBg() const;
 
 private:
-    struct Tab;
-
     void OnOpen() override;
     void OnClose() override;
     void OnActive() override;
 
+    void ShowWallet();
+    void SetScrollViewSize();
+
     void BindTabs();
-    void ChooseTab(const Tab& tab);
-    void MarkTab(const Tab& tab);
+    void ChooseTab(const SongListTab& tab);
+    void MarkTab(const SongListTab& tab);
     void ShowList(CardList& shown, CardList& hidden);
     void TabMainFunc();
     void TabHotFunc();
     void FillMySongs();
     void RefreshRedPoints();
-    void SetScrollViewSize();
 
-    void StartPreview(const SongPtr& song);
+    void StartPreview(SongData& song);
     void DropPreviews();
+    void RememberOpeningSong();
     void RestoreOpeningSong();
 
     void OnClickSearch();

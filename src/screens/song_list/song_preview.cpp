@@ -1,5 +1,7 @@
 #include "screens/song_list/song_preview.hpp"
 
+#include <utility>
+
 #include "content/sound_asset_manager.hpp"
 #include "content/sound_manager.hpp"
 #include "services/analytics/analytic_helper.hpp"
@@ -26,5 +28,13 @@ void TryMusicStart(SongPtr song, Callback<void(int)> onLoad, Callback<void(float
     };
     SoundAssetManager::Instance().Preload({song->File}, {sound, finish}, std::move(onProgress));
 }
+
+float ResumePreview(SongData& song) {
+    const float from = std::exchange(song.timeWhilePause, 0.0f);
+    SoundManager::Instance().PlayMusic(song.File, from, true);
+    return from;
+}
+
+void DropPendingPreview() { SoundManager::Instance().SetTrySongData(nullptr); }
 
 }  // namespace game

@@ -9,4 +9,10 @@ namespace game {
 /// been asked for meanwhile.
 void TryMusicStart(SongPtr song, Callback<void(int)> onLoad, Callback<void(float)> onProgress);
 
+/// Loops the song from where its preview was paused, and answers that time in seconds.
+float ResumePreview(SongData& song);
+
+/// A preview that is still loading will not report back.
+void DropPendingPreview();
+
 }  // namespace game

@@ -1,0 +1,60 @@
+#include "screens/song_list/search_wnd.hpp"
+
+#include "engine/gui/input_field.hpp"
+#include "framework/tables/song_data_manager.hpp"
+#include "gameplay/run/game_manager.hpp"
+#include "screens/song_list/song_list_wnd.hpp"
+#include "screens/song_list/song_search.hpp"
+#include "ui/lists/card_list.hpp"
+#include "ui/root/ui_root.hpp"
+
+namespace game {
+
+void SearchWnd::OnOpen() {
+    WinStyle += WindowStyle::Background | WindowStyle::HideResources;
+    UIRoot::ShowResourceBar(false);
+    m_scroll = &Part<CardList>("ScrollViewPlus");
+
+    auto& searchBox = Part<InputField>("SearchBox");
+    searchBox.ValueChanged.Connect(*this, [this](const std::string& text) { Search(text); });
+    searchBox.Activate();
+    BindClick("CleanTxtBtn", [&searchBox] {
+        searchBox.SetText("");
+        searchBox.Activate();
+    });
+    BindClick("cancelRaycaster", &SearchWnd::OnClickClose);
+    BindClick("CloseButton", &SearchWnd::OnClickClose);
+    Search("");
+}
+
+void SearchWnd::OnClose() {
+    m_scroll->ClearAllItems();
+    // The song list keeps the bar hidden, and shows it when it goes itself.
+    if (!SongListWnd::Exist()) UIRoot::ShowResourceBar(true);
+}
+
+void SearchWnd::Search(std::string_view text) {
+    const SongDataManager& catalogue = SongDataManager::Instance();
+    const SearchQuery query(text);
+    SongList rows = FindSongs(query, catalogue.GetAllItem());
+    const char* caption = query.Empty() ? "search_suggestions" : rows.empty() ? "search_no_match" : "search_matches";
+    SetTextKey("Caption", caption);
+
+    const SongList suggestions = GetMostPopularList(catalogue.GetTabSongs(SONGTYPE::HOT), catalogue.GetAllItem());
+    rows.insert(rows.end(), suggestions.begin(), suggestions.end());
+    m_scroll->CreateScrollItems({"NormalSongCard", rows});
+}
+
+void SearchWnd::SetScrollView() {
+    const SongPtr song = GameManager::Instance().CurrentSongData();
+    m_scroll->SetAllCardNoPlay(*song);
+    m_scroll->SetNoContentItemPlayBtn(*song);
+}
+
+void SearchWnd::OnClickClose() {
+    if (SongListWnd* list = SongListWnd::Find()) list->CheckMySongOn();
+    GlobalFunc::OpenWnd<SongListWnd>();
+    Close();
+}
+
+}  // namespace game
