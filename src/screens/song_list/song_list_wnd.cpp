@@ -60,6 +60,8 @@ SongList Placeholder(int songId) {
     return {row};
 }
 
+bool BannerIsShown() { return UIRoot::Instance().BannerBottom().ActiveSelf(); }
+
 class QuitWatcher final : public Component {
 public:
     Callback<> onQuit;
@@ -80,8 +82,9 @@ void SongListWnd::OnOpen() {
     BindClick("CD", &SongListWnd::OnClickCD);
     BindTabs();
 
-    isPreShowBanner = UIRoot::Instance().BannerBottom().ActiveSelf();
+    isPreShowBanner = BannerIsShown();
     AdsManager::Instance().HideBanner();
+    EveryFrame([this](float) { HoldBackLateBanner(); });
     UIRoot::ShowResourceBar(false);
     ShowWallet();
     PlayerSignals::DiamondsChanged.Connect(*this, [this](bool) { ShowWallet(); });
@@ -125,6 +128,13 @@ void SongListWnd::FadeClose(bool needClose, std::function<void()> fadeOverFunc) 
 }
 
 SongListTabImageBg& SongListWnd::TabImageBg() const { return *m_songListTabImageBg; }
+
+// The song loader shows the banner a moment after the pre-run window, and a quick player is here by then.
+void SongListWnd::HoldBackLateBanner() {
+    if (!BannerIsShown()) return;
+    isPreShowBanner = true;
+    AdsManager::Instance().HideBanner();
+}
 
 void SongListWnd::ShowWallet() { SetText("Wallet", MyDataManager::DiamondCount.Get()); }
 

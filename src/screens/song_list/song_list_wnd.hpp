@@ -31,6 +31,7 @@ private:
     void OnClose() override;
     void OnActive() override;
 
+    void HoldBackLateBanner();
     void ShowWallet();
     void SetScrollViewSize();
 
