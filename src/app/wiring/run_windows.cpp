@@ -15,6 +15,9 @@
 #include "screens/run/pause_wnd.hpp"
 #include "screens/run/ready_wnd.hpp"
 #include "screens/run/revive_wnd.hpp"
+#include "screens/song_list/search_wnd.hpp"
+#include "screens/song_list/song_list_wnd.hpp"
+#include "screens/song_list/song_preview.hpp"
 
 namespace game {
 namespace {
@@ -67,7 +70,28 @@ public:
         if (LoadingWnd* window = LoadingWnd::Find()) window->SetBackBtnActive(true);
     }
 
-    void DismissMenus() override { SettlementWnd::CloseIfOpen(); }
+    void DismissMenus() override {
+        DropPendingPreview();
+        if (SongListWnd* list = SongListWnd::Find()) {
+            list->FadeClose();
+        } else {
+            SettlementWnd::CloseIfOpen();
+        }
+        if (SearchWnd* search = SearchWnd::Find()) search->FadeClose();
+    }
+
+    void ReturnToSongList() override {
+        SearchWnd::CloseIfOpen();
+        SongListWnd::CloseIfOpen();
+        GlobalFunc::OpenWnd<SongListWnd>();
+        DownloadWnd::CloseIfOpen();
+        StartUpWnd::CloseIfOpen();
+        SongListWnd::Instance().FadeShow();
+    }
+
+    void PrepareSongList() override {
+        GlobalFunc::OpenWnd<SongListWnd>([] { SongListWnd::Instance().Hide(); });
+    }
 
     void Toast(const std::string& text) override { HintBoxWnd::Show(text); }
 };

@@ -13,6 +13,7 @@
 #include "gameplay/run/run_mode.hpp"
 #include "screens/run/ingame_wnd.hpp"
 #include "screens/song_caption.hpp"
+#include "screens/song_list/song_list_wnd.hpp"
 #include "services/ads/ads_manager.hpp"
 #include "services/analytics/analytic_helper.hpp"
 #include "ui/root/ui_root.hpp"
@@ -113,7 +114,10 @@ void PrepareWnd::OnClickSettingBtn() {}
 
 void PrepareWnd::OnClickSkinBtn() { PlayClick(); }
 
-void PrepareWnd::OnClickSonglistBtn() { PlayClick(); }
+void PrepareWnd::OnClickSonglistBtn() {
+    PlayClick();
+    GlobalFunc::OpenWnd<SongListWnd>();
+}
 
 void PrepareWnd::AddHairFunc() {
     AdsManager& ads = AdsManager::Instance();

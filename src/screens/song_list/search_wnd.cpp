@@ -1,5 +1,6 @@
 #include "screens/song_list/search_wnd.hpp"
 
+#include "engine/gui/canvas_group.hpp"
 #include "engine/gui/input_field.hpp"
 #include "framework/tables/song_data_manager.hpp"
 #include "gameplay/run/game_manager.hpp"
@@ -31,6 +32,11 @@ void SearchWnd::OnClose() {
     m_scroll->ClearAllItems();
     // The song list keeps the bar hidden, and shows it when it goes itself.
     if (!SongListWnd::Exist()) UIRoot::ShowResourceBar(true);
+}
+
+void SearchWnd::FadeClose(bool needClose, std::function<void()> fadeOverFunc) {
+    Group().SetInteractable(false);
+    Window::FadeClose(needClose, std::move(fadeOverFunc));
 }
 
 void SearchWnd::Search(std::string_view text) {

@@ -14,6 +14,9 @@ public:
     /// Shows the current song's cards, and no others, as playing.
     void SetScrollView();
 
+    /// It takes no more taps while it fades.
+    void FadeClose(bool needClose = true, std::function<void()> fadeOverFunc = {}) override;
+
 private:
     void OnOpen() override;
     void OnClose() override;
