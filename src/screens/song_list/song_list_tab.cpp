@@ -9,6 +9,6 @@ REGISTER_COMPONENT(ISongListTab);
 
 Toggle& ISongListTab::GetToggle() const { return Object().Require<Toggle>(); }
 
-void ISongListTab::SetAlpha(float alpha) { Object().Require("Text").Require<Text>().SetAlpha(alpha); }
+void ISongListTab::SetAlpha(float alpha) { Object().Require("Face/Text").Require<Text>().SetAlpha(alpha); }
 
 }  // namespace game

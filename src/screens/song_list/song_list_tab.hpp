@@ -9,7 +9,7 @@ class Toggle;
 
 namespace game {
 
-/// One tab of the song list: a toggle with a label, "Text".
+/// One tab of the song list: a toggle with a label.
 class ISongListTab final : public Component {
 public:
     Toggle& GetToggle() const;
