@@ -34,6 +34,7 @@ UIItem* UIItem::Create(std::string_view className, SceneObject* parent) {
 
 UIItem& UIItem::CreateItem(std::unique_ptr<UIItem> item, SceneObject* parent, std::string_view name) {
     SceneObject& object = LoadItemTemplate(item->PrefabName()).Instantiate(parent ? parent : &MainLayer());
+    object.SetName(item->PrefabName());
     return SetObject(std::move(item), object, parent, name);
 }
 
