@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "content/resmgr_native.hpp"
+#include "content/sound_asset_manager.hpp"
 #include "content/sound_manager.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/storage/settings.hpp"
 #include "framework/my_data_manager.hpp"
 #include "framework/tables/song_data_manager.hpp"
 #include "gameplay/run/game_manager.hpp"
 #include "playtest/driver.hpp"
 #include "playtest/object_path.hpp"
 #include "screens/song_list/normal_song_card.hpp"
-#include "screens/song_list/song_list_wnd.hpp"
-#include "screens/song_list/song_preview.hpp"
+#include "support/content_server.hpp"
 #include "ui/root/ui_root.hpp"
 
 namespace game {
@@ -24,15 +27,15 @@ playtest::Options ReturningPlayer() {
     return options;
 }
 
-class ScreensSongList : public testing::Test, public Owner {
+class ScreensSongList : public testing::Test {
 protected:
     ScreensSongList() { game.Play("tap PrepareWnd/SonglistBtn\nuntil SongListWnd"); }
 
     static SongPtr Song(int id) { return SongDataManager::Instance().GetItem(id); }
-    static bool Shows(const std::string& path) { return playtest::IsShown(playtest::FindByPath("SongListWnd/" + path)); }
     static NormalSongCard& TopCard() {
         return playtest::FindByPath("SongListWnd/NormalSongCard")->Require<NormalSongCard>();
     }
+    static bool Shows(std::string_view part) { return playtest::IsShown(&TopCard().Part(part)); }
 
     playtest::Driver game{ReturningPlayer()};
 };
@@ -40,14 +43,14 @@ protected:
 TEST_F(ScreensSongList, AReusedCardKeepsNothingOfItsLastSong) {
     Song(kDiamondOnlySong)->SetIsFullCombo(true);
     TopCard().SetSongData(Song(kDiamondOnlySong));
-    EXPECT_TRUE(Shows("NormalSongCard/StarPanelCombo"));
-    EXPECT_FALSE(Shows("NormalSongCard/StarPanel"));
+    EXPECT_TRUE(Shows("StarPanelCombo"));
+    EXPECT_FALSE(Shows("StarPanel"));
 
     Song(kAdSong)->UnlockType = static_cast<int>(LOCKTYPE::Activity);
     Song(kAdSong)->UnlockNum = 100;
     TopCard().SetSongData(Song(kAdSong));
     for (const std::string part : {"StarPanelCombo", "diamondBtn", "adBtn", "playBtn"}) {
-        EXPECT_FALSE(playtest::IsShown(&TopCard().Part(part))) << part;
+        EXPECT_FALSE(Shows(part)) << part;
     }
     game.Play("poke SongListWnd/NormalSongCard");
     EXPECT_EQ(MyDataManager::DiamondCount.Get(), 5000);
@@ -69,24 +72,13 @@ TEST_F(ScreensSongList, AnAdUnlocksTheSongThatWasTapped) {
 
 TEST_F(ScreensSongList, APausedPreviewGoesOnFromWhereItStopped) {
     const std::string tap = "tap SongListWnd/NormalSongCard/PlayMusicBtn\n";
-    EXPECT_TRUE(Shows("NormalSongCard/Start"));
+    EXPECT_TRUE(Shows("Start"));
     game.Play(tap + "wait 4\n" + tap + "wait 3");
     EXPECT_FALSE(SoundManager::Instance().GetIsPlaying());
-    EXPECT_TRUE(Shows("NormalSongCard/Start"));
+    EXPECT_TRUE(Shows("Start"));
 
     game.Play(tap + "wait 1");
     EXPECT_NEAR(SoundManager::Instance().audioSource->Time(), 5, 0.3);
-}
-
-TEST_F(ScreensSongList, LeavingDropsAPreviewThatIsStillLoading) {
-    bool reported = false;
-    Song(kFreeSong)->File = "on_the_server";
-    TryMusicStart(Song(kFreeSong), {*this, [&](int) { reported = true; }}, {});
-    ASSERT_FALSE(reported);
-
-    SongListWnd::CloseIfOpen();
-    game.RunFor(2);
-    EXPECT_FALSE(reported);
 }
 
 TEST_F(ScreensSongList, ClosingBringsBackAnImportedSongAndTheBars) {
@@ -104,6 +96,34 @@ TEST_F(ScreensSongList, ClosingBringsBackAnImportedSongAndTheBars) {
     EXPECT_FALSE(SoundManager::Instance().GetIsPlaying());
     EXPECT_FALSE(UIRoot::Instance().ResourceBar()->NeedShow());
 }
+
+/// The parameter is the step that leaves the list.
+class ScreensSongListDownload : public testing::TestWithParam<const char*> {};
+
+TEST_P(ScreensSongListDownload, APreviewThatArrivesAfterLeavingIsDropped) {
+    using Fault = support::ContentServer::Fault;
+    constexpr char kAudio[] = "resources/sounds/remote";
+    support::ContentServer server;
+    server.Publish(2, {{kAudio, Resources::Read("Sounds/SoundFX/calibration").value()}});
+    server.SetFault(kAudio, Fault::Silent);
+    Settings::Set("content_server", server.Address());
+
+    playtest::Driver game{ReturningPlayer()};
+    game.Play("tap PrepareWnd/SonglistBtn");
+    SongDataManager::Instance().GetItem(kFreeSong)->File = "remote";
+    game.Play("tap SongListWnd/NormalSongCard[1]/PlayMusicBtn");
+    game.Play(GetParam());
+    server.SetFault(kAudio, Fault::None);
+
+    ASSERT_TRUE(game.RunUntil([] { return ResmgrNative::Instance().taskFinished(); }, 20));
+    game.RunFor(0.5);
+    ASSERT_TRUE(SoundAssetManager::Instance().Load("remote"));
+    EXPECT_EQ(GameManager::Instance().CurrentSongData()->SongId, 1);
+    EXPECT_FALSE(SoundManager::Instance().GetIsPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScreensSongListDownload,
+                         testing::Values("tap SongListWnd/CloseButton", "tap SongListWnd/NormalSongCard/playBtn"));
 
 }  // namespace
 }  // namespace game
