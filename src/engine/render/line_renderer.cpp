@@ -7,6 +7,17 @@
 namespace engine {
 namespace {
 
+/// Taken over at least `reach` each way: a ribbon that turned within its own width would fold over itself.
+Vec3 HeadingAt(size_t index, std::span<const Vec3> points, std::span<const float> distances, float reach) {
+    size_t before = index, after = index;
+    while (before > 0 && distances[index] - distances[before] <= reach) --before;
+    while (after + 1 < points.size() && distances[after] - distances[index] <= reach) ++after;
+    return points[after] - points[before];
+}
+
+}  // namespace
+namespace {
+
 const MaterialRef& SoftBand() {
     static const MaterialRef material = Material::Create("Ribbon");
     return material;
@@ -33,10 +44,10 @@ void RibbonRenderer::CollectRibbon(DrawList& list, std::span<const Vec3> worldPo
     Geometry band;
     for (uint32_t i = 0; i < worldPoints.size(); ++i) {
         const Vec3 point = worldPoints[i];
-        const Vec3 along = worldPoints[std::min<size_t>(i + 1, worldPoints.size() - 1)] - worldPoints[i ? i - 1 : 0];
-        const Vec3 normal = flat ? kUp : -Normalized(list.GetView().RayTo(point));
         const float progress = distances[i] / distances.back();
-        const Vec3 side = Normalized(glm::cross(normal, along)) * (width.Evaluate(progress) / 2);
+        const float halfWidth = width.Evaluate(progress) / 2;
+        const Vec3 normal = flat ? kUp : -Normalized(list.GetView().RayTo(point));
+        const Vec3 side = Normalized(glm::cross(normal, HeadingAt(i, worldPoints, distances, halfWidth))) * halfWidth;
         const Color shade = colors.Evaluate(progress);
         band.vertices.push_back({point - side, normal, {progress, 0}, shade});
         band.vertices.push_back({point + side, normal, {progress, 1}, shade});
