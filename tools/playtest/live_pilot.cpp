@@ -54,9 +54,8 @@ struct Stop {
 /// The piece that the rider is on at that row. A linked piece borrows the rows at either end from its neighbours.
 const RoadObj* Ground(const QVNoteData& row) {
     const RoadObj* piece = PieceOf(row);
-    if (!piece) return nullptr;
-    const RoadObj* next = piece->nextRoad;
-    return next && next->NoteData() == &row ? next : piece;
+    const RoadObj* before = piece ? piece->preRoad.Get() : nullptr;
+    return before && before->roadTableData->IsLink && before->LastNoteData() == &row ? before : piece;
 }
 
 /// Where it is safe to come down on the piece; nothing if that is anywhere.
