@@ -24,7 +24,11 @@ TEST_P(RunSong, ThePilotEarnsThreeStarsAndTheTopMultiplier) {
     EXPECT_LT(worstLandingMs, 20);
 }
 
-TEST_P(RunSong, AnIdleRiderSurvivesOnlyTheFirst) { EXPECT_EQ(RunToEnd(), GetParam() == 1); }
+TEST_P(RunSong, AnIdleRiderSurvivesOnlyTheFirst) {
+    EXPECT_EQ(RunToEnd(), GetParam() == 1);
+    EXPECT_LT(RunMode::Current().Bet(), 6) << "the top multiplier has to be earned";
+    fmt::print("Score {} after {:.0f} s.\n", Manager().Score, GameController::Instance().GameTimer);
+}
 
 INSTANTIATE_TEST_SUITE_P(RunShipped, RunSong, testing::Range(1, 11), testing::PrintToStringParamName());
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 
+#include "engine/core/random.hpp"
 #include "engine/storage/file_system.hpp"
 #include "gameplay/run_fixture.hpp"
 #include "support/audio.hpp"
@@ -58,6 +59,14 @@ TEST_P(RunTiming, PausesStallsAndSpellsInTheBackgroundDoNotAddUp) {
         driver->Play("background 3");
     }
     ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(landings, hops);
+    EXPECT_LT(worstLandingMs, kToleranceMs);
+}
+
+TEST_P(RunTiming, UnevenFramesMissNoNote) {
+    driver->pilotOn = true;
+    RandomSource jitter(7);
+    while (Mover().IsRunning()) driver->RunFrame(driver->FrameSeconds() * jitter.Range(0.2f, 1.8f));
     EXPECT_EQ(landings, hops);
     EXPECT_LT(worstLandingMs, kToleranceMs);
 }

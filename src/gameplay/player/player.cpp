@@ -106,6 +106,7 @@ void Player::Dead(DeadInfo info) {
     GameController::Instance().IsPlay = false;
     isDead = true;
     PlayTriggerAni("Dead");
+    JumpEffActive(false);
 
     const bool falls = info.DeadType != EDeadType::Zhangaiwu;
     if (falls) {
