@@ -24,6 +24,8 @@ Routine PlayerManager::LoadPlayer(int id) {
     CameraManager::Instance().SetFollow(&object);
     co_await NextFrame{};
 
+    // The last run's camera would otherwise outrank the start view.
+    CameraManager::Instance().SwithCamera(ECamera::GameRun, false, 1);
     CameraManager::Instance().SwithCamera(ECamera::GameStart, true, 1);
     LoadPlayerComplete = true;
 }

@@ -14,8 +14,9 @@ public:
     int PopWndPriority() const override { return 5; }
 
 private:
-    void OnOpen() override { CheckPad(); }
+    void OnOpen() override;
     void CheckPad();
+    void Creep(float dt);
 };
 
 }  // namespace game

@@ -8,11 +8,10 @@
 #include "engine/gui/gui_tweens.hpp"
 #include "engine/gui/image.hpp"
 #include "engine/scene/delay.hpp"
-#include "framework/localisation/ui_localization.hpp"
 #include "framework/my_data_manager.hpp"
 #include "gameplay/run/game_manager.hpp"
 #include "gameplay/run/run_mode.hpp"
-#include "screens/notices/hint_box_wnd.hpp"
+#include "screens/notices/ad_wating_wnd.hpp"
 #include "screens/run/ingame_wnd.hpp"
 #include "sdk/analytics/event_analytics.hpp"
 #include "services/ads/ads_manager.hpp"
@@ -95,13 +94,16 @@ void ReviveWnd::OnContinueBtn() {
     AdsManager& ads = AdsManager::Instance();
     ads.AddRewardedViewCallback({*this, [this] { ReviveSuccess(); }});
     ads.AddRewardedViewNoCompleteCallback({*this, [this] { ReStartTiming(); }});
-    ads.AddRewardAdFailCallback({*this, [this] { ReStartTiming(); }});
+    ads.AddRewardAdFailCallback({*this, [this] { OnAdFailed(); }});
 
-    const auto noAdCame = [this](const std::string&) {
-        ReStartTiming();
-        HintBoxWnd::Show(UILocalization::Name("network_failed"));
-    };
+    // The ad policy tells the player about it.
+    const auto noAdCame = [this](const std::string&) { ReStartTiming(); };
     ads.TryShowRewardAds(AdsType::revive, PageType::revive, {*this, noAdCame}, false);
+}
+
+void ReviveWnd::OnAdFailed() {
+    // Under the overlay this is only one failed load. The request goes on, and the count must not run out meanwhile.
+    if (!AdWatingWnd::Exist()) ReStartTiming();
 }
 
 void ReviveWnd::ReviveSuccess() {

@@ -34,6 +34,7 @@ private:
     void SetWaitingForAd(bool waiting);
 
     void OnContinueBtn();
+    void OnAdFailed();
     void ReviveSuccess();
     void OnClickNoTxt();
     void EndGame();
