@@ -1,8 +1,8 @@
+#include "framework/tables/global_data.hpp"
 #include "screens/results/rate_us_wnd.hpp"
 #include "screens/results/rotate_arrow.hpp"
 #include "screens/results/settlement_wnd.hpp"
 #include "screens/run_screens_fixture.hpp"
-#include "framework/tables/global_data.hpp"
 #include "ui/widgets/com_star.hpp"
 
 namespace game {
@@ -30,8 +30,12 @@ TEST_F(ScreensResults, TheRewardIsTheBetTimesWholeTensOfScoreAndAtLeastFifty) {
         int diamonds;
     };
     LaunchAndStart({"ads_empty=all"});
-    for (const Case& c : {Case{0, 1, "10", 50}, {100, 3, "10", 50}, {199, 3, "10", 57}, {1000, 2, "20", 100},
-                          {1000, 2, "0", 200}, {1000, 2, "many", 200}}) {
+    for (const Case& c : {Case{0, 1, "10", 50},
+                          {100, 3, "10", 50},
+                          {199, 3, "10", 57},
+                          {1000, 2, "20", 100},
+                          {1000, 2, "0", 200},
+                          {1000, 2, "many", 200}}) {
         GlobalDataManager::Instance().mNameGroups.at("DiamondRate")->value = c.rate;
         Mode().bet = c.bet;
         EXPECT_EQ(TextOf(Finish(c.score), "DiamondTxt"), std::to_string(c.diamonds)) << c.score << " " << c.rate;
@@ -139,7 +143,8 @@ TEST(ScreensDial, TheBordersOfTheZonesBelongToTheMiddleAndTheEnds) {
         float degrees;
         int magnification, label;
     };
-    for (const Case& c : {Case{36, 2, 0}, {30, 2, 0}, {20, 3, 1}, {10, 5, 2}, {-10, 5, 2}, {-10.1f, 3, 3}, {-30, 2, 4}}) {
+    for (const Case& c :
+         {Case{36, 2, 0}, {30, 2, 0}, {20, 3, 1}, {10, 5, 2}, {-10, 5, 2}, {-10.1f, 3, 3}, {-30, 2, 4}}) {
         EXPECT_EQ(RotateArrow::ZoneAt(c.degrees).magnification, c.magnification) << c.degrees;
         EXPECT_EQ(RotateArrow::ZoneAt(c.degrees).label, c.label) << c.degrees;
     }
