@@ -14,6 +14,8 @@
 #include "screens/run/ingame_wnd.hpp"
 #include "screens/run/pause_wnd.hpp"
 #include "screens/run/ready_wnd.hpp"
+#include "screens/rewards/get_diamond_wnd.hpp"
+#include "screens/rewards/get_reward_wnd.hpp"
 #include "screens/run/revive_wnd.hpp"
 #include "screens/song_list/search_wnd.hpp"
 #include "screens/song_list/song_list_wnd.hpp"
@@ -94,6 +96,9 @@ public:
     }
 
     void Toast(const std::string& text) override { HintBoxWnd::Show(text); }
+
+    void QueueReward(std::shared_ptr<RewardData> reward) override { GetRewardWnd::Offer(std::move(reward)); }
+    void OfferDiamonds(Callback<> afterAd) override { GetDiamondWnd::Offer(std::move(afterAd)); }
 };
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "services/ads/ads_manager.hpp"
 #include "services/analytics/analytic_helper.hpp"
 #include "ui/root/ui_root.hpp"
+#include "screens/settings/setting_wnd.hpp"
+#include "screens/store/store_wnd.hpp"
 #include "ui/windows/window_manager.hpp"
 
 namespace game {
@@ -110,9 +112,12 @@ void PrepareWnd::SetNextSceneIcon() {
     SpriteManager::Instance().SetSceneIconImage(Part<Image>("NextSceneIcon"), std::to_string(background));
 }
 
-void PrepareWnd::OnClickSettingBtn() {}
+void PrepareWnd::OnClickSettingBtn() { GlobalFunc::OpenWnd<SettingWnd>(); }
 
-void PrepareWnd::OnClickSkinBtn() { PlayClick(); }
+void PrepareWnd::OnClickSkinBtn() {
+    PlayClick();
+    GlobalFunc::OpenWnd<StoreWnd>();
+}
 
 void PrepareWnd::OnClickSonglistBtn() {
     PlayClick();

@@ -39,22 +39,27 @@ private:
     int sortingOrder = 0;
 };
 
-/// Draws the particles on and below this object just above the canvas that they are on.
-class ParticleSystemDepthAuto final : public Component {
+/// Draws each T on and below this object just above the canvas that it is on.
+template <class T>
+class DepthAuto final : public Component {
     void OnFirstFrame() override {
         const Canvas* canvas = Object().GetInParents<Canvas>();
         if (!canvas) return;
 
-        for (ParticleSystem* particles : Object().GetAllInChildren<ParticleSystem>()) {
-            particles->sorting = {canvas->SortingLayer(), canvas->SortingOrder() + 1};
+        for (T* renderer : Object().template GetAllInChildren<T>(Inactive::Include)) {
+            renderer->sorting = {canvas->SortingLayer(), canvas->SortingOrder() + 1};
         }
     }
 };
+
+using ParticleSystemDepthAuto = DepthAuto<ParticleSystem>;
+using ModelDepthAuto = DepthAuto<Renderer>;
 
 }  // namespace
 
 REGISTER_COMPONENT(CanvasAutoSet);
 REGISTER_COMPONENT(ParticleSystemDepth);
 REGISTER_COMPONENT(ParticleSystemDepthAuto);
+REGISTER_COMPONENT(ModelDepthAuto);
 
 }  // namespace game
