@@ -38,12 +38,12 @@ void SettingWnd::OnActive() {
     songList->TabImageBg().SetImageEnable(false);
     m_glow = &songList->TabImageBg().Object();
     if (m_glow->Parent() != WndObject()) m_glowHome = m_glow->Parent();
-    m_glow->SetParent(WndObject());
+    m_glow->SetParent(WndObject(), Keep::Local);
 }
 
 void SettingWnd::OnClose() {
     // A hidden song list does not take its glow back, and would lose it with this window.
-    if (m_glow && m_glowHome && m_glow->Parent() == WndObject()) m_glow->SetParent(m_glowHome);
+    if (m_glow && m_glowHome && m_glow->Parent() == WndObject()) m_glow->SetParent(m_glowHome, Keep::Local);
     RunMode::Current().SetSettingsOpen(false);
 }
 
