@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/gui/image.hpp"
 #include "framework/tables/outfit_data.hpp"
 #include "gameplay/run/game_manager.hpp"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
 #include "engine/scene/message_bus.hpp"
 #include "framework/game_log.hpp"
@@ -45,7 +46,10 @@ void LanguagesManager::Initialize(const std::string& name, std::string langID) {
 std::string LanguagesManager::Name(std::string_view key) const {
     if (!m_loaded) return std::string(key);
     const auto entry = m_localizedText.find(key);
-    return entry == m_localizedText.end() ? ReplaceAll(key, "_", " ") : entry->second;
+    if (entry != m_localizedText.end()) return entry->second;
+
+    Log::Warning("No text for the key \"" + std::string(key) + "\"");
+    return ReplaceAll(key, "_", " ");
 }
 
 size_t LanguagesManager::ReadLanguageNames(const Grid& grid) {
