@@ -21,6 +21,7 @@ TEST_F(ScreensRewards, RewardsDueTogetherAreEachGrantedOnceWithOneLoad) {
     support::LogCapture log;
     RewardOf(2)->amount = 300;
     GlobalFunc::OpenWnd<SettlementWnd>();
+    Play("wait 1\ngone Ad 60");
     MyDataManager::PlayerLevel.Set(6);
     Play("until GetRewardWnd/hairNode\ntap GetRewardWnd/GetBtn 60\ngone SettlementWnd\ngone GetRewardWnd");
 

@@ -13,7 +13,8 @@ namespace {
 
 class ScreensSettings : public HomeFixture {
 protected:
-    ScreensSettings() : HomeFixture({"privacy_address=https://example.org/p", "contact_address=https://example.org/c"}) {}
+    ScreensSettings()
+        : HomeFixture({"privacy_address=https://example.org/p", "contact_address=https://example.org/c"}) {}
 };
 
 TEST_F(ScreensSettings, TheLastTwoRowsOpenThePrivacyAndContactPages) {

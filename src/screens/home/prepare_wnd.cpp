@@ -12,13 +12,13 @@
 #include "gameplay/run/my_input_manager.hpp"
 #include "gameplay/run/run_mode.hpp"
 #include "screens/run/ingame_wnd.hpp"
+#include "screens/settings/setting_wnd.hpp"
 #include "screens/song_caption.hpp"
 #include "screens/song_list/song_list_wnd.hpp"
+#include "screens/store/store_wnd.hpp"
 #include "services/ads/ads_manager.hpp"
 #include "services/analytics/analytic_helper.hpp"
 #include "ui/root/ui_root.hpp"
-#include "screens/settings/setting_wnd.hpp"
-#include "screens/store/store_wnd.hpp"
 #include "ui/windows/window_manager.hpp"
 
 namespace game {

@@ -80,7 +80,8 @@ void StoreWnd::OnClose() {
 }
 
 void StoreWnd::CreteItem() {
-    const int pages = std::max({PageCount(EStoreType::Pose), PageCount(EStoreType::Hair), PageCount(EStoreType::Surfer)});
+    const int pages =
+        std::max({PageCount(EStoreType::Pose), PageCount(EStoreType::Hair), PageCount(EStoreType::Surfer)});
     SceneObject& original = Part("Content/Item");
     for (int i = 0; i < pages * kCellsPerPage; ++i) {
         SceneObject& cell = Clone(original, original.Parent());
