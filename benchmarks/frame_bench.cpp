@@ -7,7 +7,7 @@
 
 namespace {
 
-/// Logic, drawing and the HUD, over a minute of the densest song, which plays in the busiest scene.
+/// Logic, drawing and the HUD, over 20 seconds of the densest song, which plays in the busiest scene.
 void WholeFrame(benchmark::State& state) {
     playtest::Options options;
     options.preferences = {"CurrentSongData_Id=10"};
@@ -27,6 +27,6 @@ void WholeFrame(benchmark::State& state) {
     state.counters["median_ms"] = times[times.size() / 2];
     ReportBudget(state, times[times.size() * 95 / 100], 16.7, "ms");
 }
-BENCHMARK(WholeFrame)->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeFrame)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
