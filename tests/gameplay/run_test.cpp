@@ -180,6 +180,22 @@ TEST_F(RunPlay, TheScoreStaysInRangeAndAMultiplierNeedsMoreThanItsThreshold) {
     }
 }
 
+TEST_F(RunPlay, TheRiderComesToRestOnTheBoxOfEachMultiplier) {
+    LaunchFixture(kShort);
+    StartRun();
+    // The level end begins at 55, and its boxes, each 2 long, at 75.
+    float boxStart = 75;
+    for (const float score : {0, 121, 221, 321, 411, 481}) {
+        ASSERT_TRUE(RunToMoment(4.8));
+        Player().LoveValue = score;
+        ASSERT_TRUE(RunToEnd());
+        EXPECT_NEAR(Player().Object().Position().z, boxStart + 1, 1) << score;
+        boxStart += 2;
+        Manager().InitCurrentSongData(Song(kShort));
+        StartRun("PrepareWnd");
+    }
+}
+
 TEST_F(RunPlay, AutoRunTakesThePickUpsAndATapEndsIt) {
     LaunchFixture(kBarrier);
     MyDataManager::isAutoRun = true;
