@@ -9,6 +9,7 @@
 #include "engine/core/background_job.hpp"
 #include "engine/core/random.hpp"
 #include "engine/device/device.hpp"
+#include "engine/device/input.hpp"
 #include "engine/device/screen.hpp"
 #include "engine/host/run_frame.hpp"
 #include "engine/render/display.hpp"
@@ -95,6 +96,7 @@ void Driver::Play(const Script& script) {
 
 void Driver::RunFrame(double seconds) {
     if (BackgroundJobCount() > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    m_secondsPlayed += seconds;
     for (const auto& agent : m_agents) agent->BeforeFrame(*this, seconds);
     engine::RunFrame(seconds, [this] {
         for (const auto& agent : m_agents) agent->AfterStep(*this);
@@ -108,6 +110,24 @@ void Driver::RunFor(double seconds) {
 bool Driver::RunUntil(const std::function<bool()>& condition, double seconds) {
     for (long left = std::lround(seconds / FrameSeconds()); left > 0 && !condition(); --left) RunFrame();
     return condition();
+}
+
+void Driver::Stroke(Vec2 from, Vec2 to, double seconds) {
+    if (Input::PointerHeld()) {
+        Input::PostPointerButton(Input::PointerPosition(), false);
+        Input::BeginStep();
+    }
+    const bool pilotWasOn = std::exchange(pilotOn, false);
+    Input::PostPointerButton(from, true);
+    RunFrame();
+    const long frames = std::max<long>(std::lround(seconds / FrameSeconds()), from != to);
+    for (long frame = 1; frame <= frames; ++frame) {
+        Input::PostPointerMove(Lerp(from, to, static_cast<float>(frame) / frames));
+        RunFrame();
+    }
+    Input::PostPointerButton(to, false);
+    RunFrame();
+    pilotOn = pilotWasOn;
 }
 
 void Driver::Screenshot(const std::string& name) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/launch.hpp"
+#include "engine/core/math.hpp"
 #include "engine/core/wall_clock.hpp"
 #include "playtest/agent.hpp"
 #include "playtest/script.hpp"
@@ -41,6 +42,10 @@ public:
     /// False if the condition still fails after that much time.
     bool RunUntil(const std::function<bool()>& condition, double seconds);
 
+    /// Puts the finger down, moves it and lifts it. The pilot lets go meanwhile.
+    void Stroke(engine::Vec2 from, engine::Vec2 to, double seconds);
+
+    double SecondsPlayed() const { return m_secondsPlayed; }
     double FrameSeconds() const { return 1 / m_options.framesPerSecond; }
     void Screenshot(const std::string& name) const;
 
@@ -54,6 +59,7 @@ private:
     engine::Owner m_life;
     std::vector<std::unique_ptr<Agent>> m_agents;
     std::vector<std::string> m_faults;
+    double m_secondsPlayed = 0;
 };
 
 /// Carries out one step. Throws `std::runtime_error` if it does not hold.

@@ -9,6 +9,7 @@
 #include "engine/scene/frame.hpp"
 #include "engine/storage/preferences.hpp"
 #include "playtest/driver.hpp"
+#include "playtest/monkey.hpp"
 #include "playtest/object_path.hpp"
 
 namespace playtest {
@@ -42,24 +43,6 @@ Vec2 CentreOf(const std::string& path) {
     return area->Centre();
 }
 
-void Stroke(Driver& driver, Vec2 from, Vec2 to, double seconds) {
-    if (Input::PointerHeld()) {
-        Input::PostPointerButton(Input::PointerPosition(), false);
-        Input::BeginStep();
-    }
-    const bool pilotWasOn = std::exchange(driver.pilotOn, false);
-    Input::PostPointerButton(from, true);
-    driver.RunFrame();
-    const long frames = std::max<long>(std::lround(seconds / driver.FrameSeconds()), from != to);
-    for (long frame = 1; frame <= frames; ++frame) {
-        Input::PostPointerMove(Lerp(from, to, static_cast<float>(frame) / frames));
-        driver.RunFrame();
-    }
-    Input::PostPointerButton(to, false);
-    driver.RunFrame();
-    driver.pilotOn = pilotWasOn;
-}
-
 void Until(const Step& step, Driver& driver) {
     Require(driver.RunUntil([&] { return IsShown(FindByPath(step.Word(1))); }, step.Number(2, kPatienceSeconds)),
             "it was not shown");
@@ -72,7 +55,7 @@ void Gone(const Step& step, Driver& driver) {
 
 void Poke(const Step& step, Driver& driver) {
     const Vec2 point = CentreOf(step.Word(1));
-    Stroke(driver, point, point, 0);
+    driver.Stroke(point, point, 0);
 }
 
 void Tap(const Step& step, Driver& driver) {
@@ -90,7 +73,7 @@ void Tap(const Step& step, Driver& driver) {
 
 void Drag(const Step& step, Driver& driver) {
     const Vec2 from = step.words.size() > 4 ? CentreOf(step.Word(4)) : Screen::Size() / 2.0f;
-    Stroke(driver, from, from + Vec2(step.Number(1), step.Number(2)) * Screen::Size(), step.Number(3));
+    driver.Stroke(from, from + Vec2(step.Number(1), step.Number(2)) * Screen::Size(), step.Number(3));
 }
 
 void Wheel(const Step& step, Driver& driver) {
@@ -176,6 +159,7 @@ void Perform(const Step& step, Driver& driver) {
         {"stall", [](const Step& s, Driver& d) { d.RunFrame(s.Number(1) / 1000); }},
         {"background", Background},
         {"resize", Resize},
+        {"monkey", [](const Step& s, Driver& d) { RunMonkey(d, s.Number(1)); }},
         {"expect", Expect},
         {"shot", Shot},
         {"tree", [](const Step& s, Driver&) { PrintTree(Existing(s.Word(1)), 0); }},
