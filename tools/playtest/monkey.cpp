@@ -31,8 +31,9 @@ public:
     void Act() {
         using Action = void (Monkey::*)();
         constexpr std::pair<int, Action> kActionsByPercent[] = {
-            {45, &Monkey::TapControl}, {10, &Monkey::TapAnywhere}, {12, &Monkey::Drag}, {3, &Monkey::Wheel}, {4, &Monkey::Type},
-            {3, &Monkey::Stall}, {2, &Monkey::Leave}, {1, &Monkey::Resize}, {3, &Monkey::ChangeAds}, {13, &Monkey::Wait}, {4, &Monkey::Ride},
+            {45, &Monkey::TapControl}, {10, &Monkey::TapAnywhere}, {12, &Monkey::Drag}, {3, &Monkey::Wheel},
+            {4, &Monkey::Type},        {3, &Monkey::Stall},        {2, &Monkey::Leave}, {1, &Monkey::Resize},
+            {3, &Monkey::ChangeAds},   {13, &Monkey::Wait},        {4, &Monkey::Ride},
         };
         int draw = m_random.Range(0, 100);
         for (const auto& [percent, action] : kActionsByPercent) {
@@ -96,7 +97,8 @@ private:
 
     void Type() {
         Input::PostText(Pick(std::array{"a", "SO", "  ", "Пе", "歌", "موج", "🎵", "%s{0}", "../", "7"}));
-        const Input::Key key = Pick(std::array{Input::Key::Backspace, Input::Key::Return, Input::Key::Left, Input::Key{'f'}});
+        const Input::Key key =
+            Pick(std::array{Input::Key::Backspace, Input::Key::Return, Input::Key::Left, Input::Key{'f'}});
         for (const bool down : {true, false}) Input::PostKey(key, down);
     }
 

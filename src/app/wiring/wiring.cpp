@@ -10,6 +10,7 @@ void WireLayers() {
     WireServices();
     WireRunHud();
     WireRunWindows();
+    WireDevtools();
 }
 
 }  // namespace game

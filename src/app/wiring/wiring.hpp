@@ -12,5 +12,6 @@ void WireGameplay();
 void WireServices();
 void WireRunHud();
 void WireRunWindows();
+void WireDevtools();
 
 }  // namespace game

@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "devtools/console/commands.hpp"
+#include "engine/core/time.hpp"
+#include "engine/scene/frame.hpp"
+#include "framework/my_data_manager.hpp"
+#include "framework/tables/global_data.hpp"
+#include "gameplay/player/player_move.hpp"
+#include "gameplay/road/road_manager.hpp"
+#include "gameplay/run/game_controller.hpp"
+#include "playtest/driver.hpp"
+#include "support/engine.hpp"
+#include "support/tables.hpp"
+
+namespace game {
+namespace {
+
+using namespace support;
+
+TEST(DevtoolsConsole, CommandsStoreTheirValues) {
+    UseBuiltInTables();
+    ReplaceTable("Channel", "Id¦Name¦Percent\n1¦base¦1\n12¦twelve¦0");
+    const std::tuple<const char*, const char*, PreferenceValue> cases[] = {
+        {"sawspeed@3", "SawMoveSpeed", 3.0f},
+        {"lmd@2.5", "Sensitivity", 2.5f},
+        {"hair@0.5", "HiarLength", 0.5f},
+        {"cm@2", "CMDeadZoneWidth", 2.0f},
+        {"1.5camera@", "CMCameraDistanRate", 1.5f},
+        {"mdt@-40", "MusicDelayTime", -40},
+        {"adicount@4", "DayAdiCount", 4},
+        {"advcount@5", "DayAdvCount", 5},
+        {"please debugopen", "IsDebug", 1},
+        {"debugopen debugclose", "IsDebug", 0},
+        {"logshow", "DebugLevel", 1},
+        {"GreenC", "UseGreenScene", 1},
+        {"greencno", "UseGreenScene", 0},
+        {"autorunno", "AutoRun", 0},
+        {"channel@beta", "OtherChannel", "beta"},
+        {"12", "OtherChannel", "twelve"},
+    };
+    for (const auto& [text, key, value] : cases) {
+        EXPECT_EQ(RunConsoleText(text), ConsoleExit::Close) << text;
+        EXPECT_EQ(Preferences::Find(key), value) << text;
+    }
+}
+
+TEST(DevtoolsConsole, ATextThatCannotRunChangesNothing) {
+    UseBuiltInTables();
+    MyDataManager::DiamondCount.Set(10);
+    const std::string speed = GlobalDataManager::Instance().GetValue("MaleSpeed", "");
+    const auto keys = Preferences::Keys();
+
+    for (const char* text : {"", "FPS", "Clear", "999", "lmd@fast", "lmd@NaN", "hair@1e99", "mdt@1.5", "cameraxd@",
+                             "zs@2147483640", "speed@x", "speed@12", "DG_DragRotation@5", "loaditemtime@3"}) {
+        EXPECT_EQ(RunConsoleText(text), ConsoleExit::Stay) << text;
+    }
+    EXPECT_EQ(Preferences::Keys(), keys);
+    EXPECT_EQ(MyDataManager::DiamondCount.Get(), 10);
+    EXPECT_EQ(GlobalDataManager::Instance().GetValue("MaleSpeed", ""), speed);
+}
+
+TEST(DevtoolsConsole, TunesTheRunningGameAndClearsIt) {
+    playtest::Driver driver({});
+    driver.Play("until GuideWnd\ngone StartUpWnd");
+    for (const char* text : {"speed@12", "DG_DragRotation@5", "loaditemtime@3", "loadroadtime@9", "xianzhen@30",
+                             "AutoRun", "zhengdong@1", "tj@0.5", "showreward"}) {
+        EXPECT_EQ(RunConsoleText(text), ConsoleExit::Close) << text;
+    }
+    EXPECT_EQ(GlobalDataManager::Instance().GetValue("MaleSpeed", ""), "12");
+    EXPECT_EQ(QV::RoadManager::speed, 12);
+    EXPECT_EQ(FindComponent<PlayerMove>()->Speed, 12);
+    EXPECT_EQ(FindComponent<PlayerMove>()->DG_DragRotation, 5);
+    EXPECT_EQ(GameController::Instance().LoadDetaTime, 3);
+    EXPECT_EQ(GameController::Instance().LoadRoadDetaTime, 9);
+    EXPECT_EQ(Time::TargetFrameRate(), 30);
+    EXPECT_TRUE(MyDataManager::isAutoRun);
+    driver.Play("until GetRewardWnd");
+
+    RunConsoleText("clear");
+    EXPECT_THAT(Preferences::Keys(), testing::IsEmpty());
+    EXPECT_TRUE(Frame::QuitRequested());
+}
+
+TEST(DevtoolsDiagnostics, TheDrawBenchmarkLogsOnce) {
+    const LogCapture log;
+    Build("PerformanceTest: {mesh: {shape: Box}, mat: {shader: Unlit}}");
+    RunFrames(3);
+    EXPECT_THAT(log.lines, testing::ElementsAre("Performance test begin----------------",
+                                                "Performance test draw mesh time(MS): 0, draw times: 8800"));
+}
+
+}  // namespace
+}  // namespace game
