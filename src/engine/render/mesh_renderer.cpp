@@ -12,11 +12,13 @@ Bounds MeshRenderer::WorldBounds() const {
 
 void MeshRenderer::Fields(FieldList& fields) {
     Renderer::Fields(fields);
-    fields("mesh", mesh);
+    fields("mesh", mesh)("farMesh", farMesh)("farFrom", farFrom);
 }
 
 void MeshRenderer::Collect(DrawList& list) {
-    if (mesh) list.AddMesh(*this, *mesh, Object().WorldMatrix());
+    if (!mesh) return;
+    const bool isFar = farMesh && list.GetView().DepthOf(Object().Position()) > farFrom;
+    list.AddMesh(*this, isFar ? *farMesh : *mesh, Object().WorldMatrix());
 }
 
 }  // namespace engine

@@ -15,6 +15,10 @@ public:
     void Collect(DrawList& list) override;
 
     MeshRef mesh;
+
+    /// If set, this lighter mesh is drawn instead beyond that distance from the camera.
+    MeshRef farMesh;
+    float farFrom = 40;
 };
 
 }  // namespace engine

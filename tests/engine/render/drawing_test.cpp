@@ -37,6 +37,15 @@ TEST(RenderDrawing, NearThingsHideFarOnesAndBlendedOnesShowThemThrough) {
     EXPECT_THAT(Centre(), LooksLike("#C04080"));
 }
 
+TEST(RenderDrawing, AFarMeshTakesOverBeyondItsDistance) {
+    Build(kFlatCamera);
+    SceneObject& object = Build(R"(MeshRenderer: {mesh: {shape: Quad, color: '#FF0000'}, material: {shader: Unlit},
+                                                  farMesh: {shape: Quad, color: '#0000FF'}, farFrom: 12})");
+    EXPECT_THAT(Centre(), LooksLike("#F00"));
+    object.SetPosition({0, 0, 3});
+    EXPECT_THAT(Centre(), LooksLike("#00F"));
+}
+
 TEST(RenderDrawing, TexturesAreUprightAndCanBeShiftedAndUpdated) {
     UseFixtures("render");
     Build(kFlatCamera);
