@@ -1,3 +1,4 @@
+#include "screens/bars/ui_main_menu.hpp"
 #include "screens/bars/ui_resource_bar.hpp"
 #include "screens/home/guide_wnd.hpp"
 #include "screens/home/prepare_wnd.hpp"
@@ -108,6 +109,22 @@ TEST_F(ScreensHome, EightQuickTapsOnTheDiamondsAskForTheConsole) {
     EXPECT_EQ(tap(1), 1);
     EXPECT_EQ(tap(7), 1);
     EXPECT_EQ(tap(1), 2);
+}
+
+TEST_F(ScreensHome, TheHomeMenuShowsOneOfTheSongListAndTheSettings) {
+    Launch();
+    Play("gone StartUpWnd");
+    GuideWnd::CloseIfOpen();
+    const auto& menu = UIItem::Create<UIMainMenu>(&UIRoot::Instance().SafeLayer(ECanvasLayer::Common));
+    const auto select = [&](const char* tab) { support::Tap(menu.Part<GuiRect>(tab).ScreenArea().Centre()); };
+    Play("wait 0.1\nuntil SongListWnd 0");
+
+    select("SettingsToggle");
+    Play("until SettingWnd 1\ngone SongListWnd 0");
+    select("LevelToggle");
+    Play("until SongListWnd 1\ngone SettingWnd 0");
+    select("ShopToggle");
+    Play("gone SongListWnd 0\nexpect pref ClickMainMenuShopBtn 1");
 }
 
 TEST(ScreensTextPower, KeepsBlanksFromBreaking) {

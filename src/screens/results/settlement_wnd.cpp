@@ -17,6 +17,7 @@
 #include "screens/results/rotate_arrow.hpp"
 #include "screens/run/ingame_wnd.hpp"
 #include "screens/song_caption.hpp"
+#include "screens/song_list/song_list_wnd.hpp"
 #include "services/ads/ads_manager.hpp"
 #include "services/analytics/analytic_helper.hpp"
 #include "ui/effects/resource_track_mover_manager.hpp"
@@ -201,6 +202,7 @@ bool SettlementWnd::Pay(int diamonds) {
     if (std::exchange(m_paid, true)) return false;
 
     UnlockButtons(false);
+    Part<RotateArrow>("Arrow").isRandom = false;
     SetShown("NoTxt", false);
     MyDataManager::DiamondCount.Set(MyDataManager::DiamondCount.Get() + diamonds);
 
@@ -222,10 +224,21 @@ void SettlementWnd::GetRewardAndLoadNextSong() {
     PlayNextUnlockSong();
 }
 
-void SettlementWnd::PlayNextUnlockSong() {
+void SettlementWnd::OnNextBtn() {
+    AnalyticHelper::SetButtonClick("601", ClassName(), m_lastPlaySongData->SongId);
+    if (m_nextLockSongData->IsUnLock()) return PlayNextUnlockSong();
+    AdsManager::Instance().AddRewardedViewCallback({*this, [this] { GetRewardAndLoadNextSong(); }});
+}
+
+void SettlementWnd::OnBackBtn() {
+    GlobalFunc::OpenWnd<SongListWnd>();
+    Close();
+}
+
+void SettlementWnd::PlaySong(const SongPtr& song) {
     Game().CurrentSongData()->IsPlay = false;
-    Game().SetCurrentSongData(m_nextLockSongData);
-    Game().InitCurrentSongData(m_nextLockSongData);
+    Game().SetCurrentSongData(song);
+    Game().InitCurrentSongData(song);
     Close();
 }
 

@@ -17,6 +17,11 @@ public:
     /// For the reward pop-up, whose grant also leaves the results. Call it on `Find()`.
     void GetRewardAndLoadNextSong();
 
+    /// Ways out without the diamonds, which the template has no buttons for.
+    void OnNextBtn();
+    void OnReplayBtn() { PlaySong(m_lastPlaySongData); }
+    void OnBackBtn();
+
     /// For the song cards, after one has started a preview.
     void SetScrollViewPlayBtn() const { m_setScrollViewPlayBtnCallback(); }
     Signal<> m_setScrollViewPlayBtnCallback;
@@ -47,7 +52,8 @@ private:
 
     /// False if this opening has paid already.
     bool Pay(int diamonds);
-    void PlayNextUnlockSong();
+    void PlayNextUnlockSong() { PlaySong(m_nextLockSongData); }
+    void PlaySong(const SongPtr& song);
 
     TopMask m_topMask;
     SongPtr m_lastPlaySongData;
