@@ -1,7 +1,9 @@
 #include "gameplay/items/obj_item.hpp"
 
 #include "content/sound_manager.hpp"
+#include "framework/game_log.hpp"
 #include "framework/my_data_manager.hpp"
+#include "framework/tables/model_data.hpp"
 #include "gameplay/items/item_box_action.hpp"
 #include "gameplay/items/obj_item_manager.hpp"
 #include "gameplay/player/current_player.hpp"
@@ -25,6 +27,18 @@ Vec3 MiddleOfRoad(const QVNoteData& row) {
 
 REGISTER_COMPONENT(ObjItem);
 REGISTER_COMPONENT(ItemBoxAction);
+
+ObjItem* ObjItem::Create(const std::shared_ptr<QVNoteData>& row, int itemId, int lane, SceneObject* root) {
+    const auto data = ItemDataManager::Instance().GetItem(itemId);
+    const auto model = data ? ModelDataManager::Instance().GetItem(data->Model) : nullptr;
+    ObjItem* item = model ? model->CreateModel(root).Get<ObjItem>() : nullptr;
+    if (item) {
+        item->SetParam(row, data, lane);
+    } else {
+        GameLog::Error("The chart's item {0} at {1} ms is left out: it is unknown", itemId, row->StartTime);
+    }
+    return item;
+}
 
 void ObjItem::SetParam(std::shared_ptr<QVNoteData> data, std::shared_ptr<ItemData> idata, int x) {
     qVNoteData = std::move(data);

@@ -10,7 +10,6 @@
 #include "framework/my_data_manager.hpp"
 #include "framework/numbers.hpp"
 #include "framework/tables/global_data.hpp"
-#include "framework/tables/model_data.hpp"
 #include "framework/tables/outfit_data.hpp"
 #include "gameplay/player/current_player.hpp"
 #include "gameplay/road/road_manager.hpp"
@@ -94,18 +93,12 @@ void ObjItemManager::FillRow(const std::shared_ptr<QVNoteData>& row) {
 }
 
 ObjItem* ObjItemManager::GenOneItem(const std::shared_ptr<QVNoteData>& row, int itemId, int lane) {
-    const auto data = ItemDataManager::Instance().GetItem(itemId);
-    const auto model = data ? ModelDataManager::Instance().GetItem(data->Model) : nullptr;
-    ObjItem* item = model ? model->CreateModel(soundItemGoParent).Get<ObjItem>() : nullptr;
-    if (!item) {
-        GameLog::Error("The chart's item {0} at {1} ms is left out: it is unknown", itemId, row->StartTime);
-        return nullptr;
-    }
-    if (lane == 0 && data->isLeftRightPos == 1) {
+    ObjItem* item = ObjItem::Create(row, itemId, lane, soundItemGoParent);
+    if (!item) return nullptr;
+    if (lane == 0 && item->itemData->isLeftRightPos == 1) {
         GameLog::Error("item is dont at midel : {0} nodeData time {1}", itemId, row->StartTime);
     }
-    TotalLoveValue += std::max(data->ItemNum, 0);
-    item->SetParam(row, data, lane);
+    TotalLoveValue += std::max(item->itemData->ItemNum, 0);
     AllItemList.emplace_back(item);
     return item;
 }

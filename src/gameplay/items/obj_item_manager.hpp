@@ -13,7 +13,7 @@ public:
     /// Takes three frames. It also sets the song's stars, and the rate at which the current player scores.
     Routine GeneratorByNote();
 
-    /// Null, with a line in the log, for an id that the tables do not know.
+    /// Null for an id that the tables do not know.
     ObjItem* GenOneItem(const std::shared_ptr<QVNoteData>& row, int itemId, int lane);
     void Clear();
 

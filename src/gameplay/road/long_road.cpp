@@ -1,11 +1,16 @@
 #include "gameplay/road/long_road.hpp"
 
 #include "gameplay/effects/renderer_setters.hpp"
+#include "gameplay/items/obj_item.hpp"
 #include "gameplay/road/road_manager.hpp"
 
 namespace game {
 
 using QV::RoadManager;
+
+ObjItem* LongRoad::GenOneItem(const std::shared_ptr<QVNoteData>& row, int itemId, int OffsetX) const {
+    return ObjItem::Create(row, itemId, OffsetX, Object().Parent());
+}
 
 float LongRoad::BeginMs(float overhangMs) const {
     return isFirst ? -RoadManager::LastAddTime : NoteData()->StartTime - overhangMs;

@@ -4,11 +4,15 @@
 
 namespace game {
 
+class ObjItem;
 class SetTexture;
 
 /// What the kinds share that last from one note to another.
 class LongRoad : public RoadObj {
 public:
+    /// Adds an item to the road itself, which is neither streamed nor counted towards a perfect score.
+    ObjItem* GenOneItem(const std::shared_ptr<QVNoteData>& row, int itemId, int OffsetX) const;
+
     void Fields(FieldList& fields) override { RoadObj::Fields(fields("Length", Length)); }
 
     /// Of the template, as it is scaled there.

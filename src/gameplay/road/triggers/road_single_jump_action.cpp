@@ -31,7 +31,9 @@ private:
 
     void Land() {
         if (std::abs(CurrentPlayer().Object().Position().x) > kLaneEdge) CurrentPlayer().PlayEffect(kSplashEffect);
-        Owner->SetActiveJumpBox(true);
+
+        // The hop off the end cuts a crossing short, perhaps over the gap.
+        if (!Owner->isJumping) Owner->SetActiveJumpBox(true);
         PlayLanding();
     }
 

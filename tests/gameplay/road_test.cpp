@@ -1,0 +1,202 @@
+#include "gameplay/road/chart.hpp"
+#include "gameplay/road/discs.hpp"
+#include "gameplay/road/triggers/end_road_action.hpp"
+#include "gameplay/road/water_channels.hpp"
+#include "gameplay/run/run_mode.hpp"
+#include "level_fixture.hpp"
+
+namespace game {
+namespace {
+
+/// Each piece as its kind and the times of its rows.
+std::string Grouped(const std::string& lines) {
+    std::string text;
+    for (const Chart::Piece& piece : Chart::GroupIntoPieces(Chart::Read(ChartText(lines)))) {
+        text += "[" + std::to_string(piece.type) + ":";
+        for (const auto& row : piece.rows) text += " " + std::to_string(static_cast<int>(row->StartTime));
+        text += "]";
+    }
+    return text;
+}
+
+TEST(LevelChart, RowsGroupIntoPiecesAndBrokenGroupsAreLeftOut) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1¦2¦single\n2¦1¦start\n3¦1\n4¦1¦end\n5¦1\n6¦2¦single", "[2: 1][1: 2 3 4][2: 6]"},
+        {"1¦1¦start\n2¦1¦end\n3¦5¦start\n4¦5¦end\n5¦1¦start\n6¦1¦end", "[1: 1 2][5: 2 3 4 5][1: 5 6]"},
+        {"1¦5¦start\n2¦5¦end", "[5: 0 1 2]"},
+        {"1¦1¦end\n2¦1¦start\n3¦1¦start\n4¦1¦end\n5¦1¦start", "[1: 3 4]"},
+        {"1¦1¦start\n2¦2¦single\n3¦1¦end", "[2: 2]"},
+        {"1¦0¦single\n2¦9¦start\n3¦9¦end\n4¦8¦single", "[8: 4]"},
+    };
+    for (const auto& [lines, pieces] : cases) EXPECT_EQ(Grouped(lines), pieces) << lines;
+}
+
+TEST(LevelChart, OnlyAChartWithAPieceIsPlayable) {
+    EXPECT_TRUE(Chart::IsPlayable(ChartText("1¦1¦single")));
+    EXPECT_FALSE(Chart::IsPlayable(""));
+    for (const char* lines : {"", "1¦1¦start", "1¦1¦single\nsoon¦1¦single"}) {
+        EXPECT_FALSE(Chart::IsPlayable(ChartText(lines))) << lines;
+    }
+}
+
+using LevelRoad = LevelFixture;
+
+TEST_F(LevelRoad, EachLongKindSpansItsNotes) {
+    Load(R"(0¦1¦start¦1
+1000¦1¦end¦1
+2000¦1¦start¦2
+3000¦1¦end¦2
+3500¦5¦start¦2
+4000¦5¦end¦2
+4500¦1¦start¦2
+5000¦1¦end¦2
+5500¦8¦start¦2
+6000¦8¦end¦2
+6500¦1¦start¦2
+7000¦1¦end¦2
+7500¦7¦start¦1
+8500¦7¦end¦1
+9000¦1¦start¦0
+9500¦1¦end¦0)");
+
+    // All of it lies one unit forward. An end box at 0 is one that launches nothing.
+    const struct {
+        float y, z, length, endBoxZ;
+    } spans[] = {{1, -9, 21, 11}, {2, 20, 12, 0}, {2, 31, 15, 46}, {2, 45, 7, 0},
+                 {2, 52, 13, 0},  {2, 65, 7, 71}, {1, 75, 12, 86}, {0, 90, 16, 106}};
+    ASSERT_EQ(QV::RoadManager::Instance().AllRoadList.size(), std::size(spans));
+    for (size_t index = 0; const auto& [y, z, length, endBoxZ] : spans) {
+        SCOPED_TRACE(index);
+        const RoadObj& piece = Piece(index++);
+        EXPECT_TRUE(IsAt(piece.Object(), {0, y, z}));
+        EXPECT_NEAR(piece.Object().LocalScale().z, length, 0.001);
+        if (endBoxZ == 0) {
+            EXPECT_FALSE(piece.EndBox->ActiveSelf() && piece.EndBox->Get<EndRoadAction>());
+        } else {
+            EXPECT_TRUE(IsAt(*piece.EndBox, {0, y, endBoxZ}));
+            EXPECT_NEAR(piece.EndBox->WorldScale().z, 1, 0.001);
+        }
+    }
+    EXPECT_EQ(Piece(0).EndBox->ChildCount(), 1) << "a ramp before a climb";
+    EXPECT_EQ(Piece(5).EndBox->ChildCount(), 0);
+    EXPECT_EQ(GameController::Instance().SongEndTime, 9500);
+}
+
+TEST_F(LevelRoad, ACurveCarriesItsItemsAlongItsSway) {
+    // The curve lasts from 1900 to 5900 ms, so its items stand a quarter and a half of the way along.
+    Load("0¦1¦single\n2000¦6¦start¦1\n2900¦6¦¦1¦0¦1001\n3900¦6¦¦1¦0¦0¦1001\n5800¦6¦end¦1\n6500¦1¦single");
+    EXPECT_TRUE(IsAt(Piece(1).Object(), {0, 1, 20}));
+    EXPECT_TRUE(IsAt(*Piece(1).EndBox, {0, 1, 60}));
+    EXPECT_TRUE(IsAt(Item(0).Object(), {0.55f, 1.1f, 30}));
+    EXPECT_TRUE(IsAt(Item(1).Object(), {1, 1.1f, 40}));
+}
+
+TEST_F(LevelRoad, DiscsStandSlideAndAreSolidAsTheirRowsSay) {
+    Load(R"(0¦1¦single
+2500¦2¦single¦2¦¦¦¦¦-0.5
+3000¦3¦single¦2¦¦¦¦¦0.5¦-1,0.5
+3500¦4¦single¦2¦¦¦¦1,0,1
+4000¦4¦single¦2¦¦¦¦1,1
+4500¦1¦single)");
+    EXPECT_TRUE(IsAt(Piece(1).Object(), {-0.5f, 2, 26}));
+
+    std::vector<float> visited;
+    for (int frame = 0; frame < 120; ++frame) {
+        driver->RunFrame();
+        visited.push_back(Piece(2).Object().Position().x);
+    }
+    EXPECT_NEAR(std::ranges::min(visited), -0.5, 0.04);
+    EXPECT_NEAR(std::ranges::max(visited), 1, 0.04);
+
+    const auto solidDiscs = [](const RoadDiscArray& array) {
+        std::string solid;
+        for (const auto& disc : array.modelList) solid += disc->Require("Active").ActiveInHierarchy() ? 'o' : '.';
+        return solid;
+    };
+    EXPECT_EQ(solidDiscs(Piece<RoadDiscArray>(3)), "o.o..");
+    EXPECT_EQ(solidDiscs(Piece<RoadDiscArray>(4)), "...oo");
+}
+
+TEST_F(LevelRoad, ADiscDipsUnderALandingAndSpringsBack) {
+    Load("0¦1¦start\n1000¦1¦end\n1500¦2¦single\n2000¦1¦start\n3000¦1¦end");
+    StartRun();
+    const SceneObject& disc = Piece(1).Object().Require("model");
+    RunToMoment(1.58);
+    EXPECT_LT(disc.LocalPosition().y, -0.4);
+    EXPECT_TRUE(disc.Require("Disc/Particles").ActiveSelf());
+    RunToMoment(1.9);
+    EXPECT_EQ(disc.LocalPosition().y, 0);
+    EXPECT_TRUE(deaths.empty());
+}
+
+TEST_F(LevelRoad, AReviveOnARowOfDiscsStandsOnTheNearestSolidOne) {
+    Load("0¦1¦start\n1000¦1¦end\n1500¦4¦single¦1¦¦¦¦1,0,1\n2000¦1¦start¦1\n3000¦1¦end¦1");
+    StartRun();
+    Steer(0.2f);
+    ASSERT_FALSE(RunToEnd());
+    Revive();
+    EXPECT_TRUE(IsAt(Player().Object(), {1, 1, 15}, 0.4f));
+    EXPECT_TRUE(RunToEnd());
+    EXPECT_EQ(deaths, std::vector<std::string>{"Yuanpan"});
+}
+
+TEST_F(LevelRoad, MissingABarKillsOnceAndTheEdgeOfItIsSafe) {
+    Load("0¦1¦start\n1000¦1¦end\n1100¦5¦start\n1200¦5¦end\n1300¦1¦start\n2000¦1¦end");
+    StartRun();
+    Steer(0.85f);
+    ASSERT_FALSE(RunToEnd());
+    driver->Play("until ReviveWnd");
+    EXPECT_EQ(Player().deadInfo->param, "start");
+    EXPECT_EQ(deaths, std::vector<std::string>{"Dangang"});
+
+    driver->Play("tap ReviveWnd/ContinueBtn\nuntil ReadyWnd 60");
+    Reload();
+    RunMode::Current().Start();
+    Steer(0.75f);
+    RunToMoment(1.1);
+    EXPECT_EQ(RiderAt().x, 0);
+    EXPECT_TRUE(RunToEnd());
+}
+
+constexpr char kLanesChart[] = "0¦1¦start\n1000¦1¦end\n1500¦7¦start\n4000¦7¦end\n4500¦1¦start\n5000¦1¦end";
+
+TEST_F(LevelRoad, TheFastestFlickCrossesTheLanesAndStoppingShortFallsBetweenThem) {
+    Load(kLanesChart);
+    StartRun();
+    Steer(-1);
+    RunToMoment(1.8);
+    Steer(0);
+    RunToMoment(2.5);
+    EXPECT_NEAR(RiderAt().x, 1, 0.001);
+    ASSERT_TRUE(deaths.empty());
+
+    Steer(0.7f);
+    ASSERT_FALSE(RunToEnd());
+    EXPECT_EQ(deaths, std::vector<std::string>{"waterChannelSingle"});
+    Revive();
+    EXPECT_EQ(RiderAt().x, 1) << "the lane that it left";
+    EXPECT_TRUE(RunToEnd());
+}
+
+TEST_F(LevelRoad, ACrossingCutShortByTheEndOfTheLanesDoesNotKill) {
+    Load(kLanesChart);
+    StartRun();
+    Steer(-1);
+    RunToMoment(3.65);
+    Steer(-0.7f);
+    EXPECT_TRUE(RunToEnd());
+}
+
+TEST_F(LevelRoad, ALevelBuiltAroundTheLastRiderDoesNotTouchIt) {
+    Load("0¦1¦start\n1000¦1¦end\n1500¦2¦single¦0¦0¦1001\n2000¦1¦start\n3000¦1¦end");
+    Reload();
+    EXPECT_TRUE(deaths.empty());
+    EXPECT_EQ(Manager().Score, 0);
+    EXPECT_FALSE(Piece(0).preRoad);
+    RunMode::Current().Start();
+    EXPECT_TRUE(RunToEnd());
+    EXPECT_EQ(landings, 2);
+}
+
+}  // namespace
+}  // namespace game
