@@ -18,7 +18,8 @@ TEST_F(LevelItems, TheyStandOnTheirLanesAndShareTheSongsScore) {
 3000¦1¦¦2¦2006¦¦¦2003,2,3
 3500¦1¦¦2¦¦¦¦2003
 4000¦1¦end¦2¦¦¦¦¦¦¦1)");
-    ASSERT_EQ(ObjItemManager::Instance().AllItemList.size(), 6u) << "all but the unknown item and the board with no lane";
+    ASSERT_EQ(ObjItemManager::Instance().AllItemList.size(), 6u)
+        << "all but the unknown item and the board with no lane";
     EXPECT_TRUE(IsAt(Item(0).Object(), {-1, 2.1f, 11}));
     EXPECT_TRUE(IsAt(Item(1).Object(), {1, 2.1f, 11}));
     EXPECT_NEAR(Item(2).Object().Right().x, 1, 0.001);
@@ -41,7 +42,8 @@ TEST_F(LevelItems, EachAnswersOnItsNoteWithItsWorth) {
     StartRun();
     const int wallet = MyDataManager::DiamondCount.Get();
 
-    const std::pair<double, int> scores[] = {{0.96, 0}, {1.02, 100}, {1.46, 100}, {1.52, 250}, {1.96, 250}, {2.02, 150}};
+    const std::pair<double, int> scores[] = {{0.96, 0},   {1.02, 100}, {1.46, 100},
+                                             {1.52, 250}, {1.96, 250}, {2.02, 150}};
     for (const auto& [moment, score] : scores) {
         RunToMoment(moment);
         EXPECT_EQ(Manager().Score, score) << moment;

@@ -49,7 +49,8 @@ protected:
 inline testing::AssertionResult IsAt(const SceneObject& object, Vec3 expected, float tolerance = 0.001f) {
     const Vec3 actual = object.Position();
     if (glm::distance(actual, expected) <= tolerance) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << object.Path() << " is at " << actual.x << ", " << actual.y << ", " << actual.z;
+    return testing::AssertionFailure() << object.Path() << " is at " << actual.x << ", " << actual.y << ", "
+                                       << actual.z;
 }
 
 }  // namespace game

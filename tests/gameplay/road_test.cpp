@@ -189,9 +189,11 @@ TEST_F(LevelRoad, ACrossingCutShortByTheEndOfTheLanesDoesNotKill) {
 
 TEST_F(LevelRoad, ALevelBuiltAroundTheLastRiderDoesNotTouchIt) {
     Load("0¦1¦start\n1000¦1¦end\n1500¦2¦single¦0¦0¦1001\n2000¦1¦start\n3000¦1¦end");
+    StartRun();
+    RunToMoment(0.95);
+    Mover().isPause = true;
     Reload();
-    EXPECT_TRUE(deaths.empty());
-    EXPECT_EQ(Manager().Score, 0);
+    EXPECT_FALSE(Piece(0).EndBox->Require<EndRoadAction>().Enter);
     EXPECT_FALSE(Piece(0).preRoad);
     RunMode::Current().Start();
     EXPECT_TRUE(RunToEnd());
