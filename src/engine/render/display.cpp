@@ -1,7 +1,9 @@
 #include "engine/render/display.hpp"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -35,6 +37,17 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
+/// The GL driver keeps its allocations in statics of its own. Were it unloaded, at exit or when SDL closes and reopens
+/// its libraries, the leak checker could no longer see those and would report every one; so it stays for good.
+void KeepGraphicsLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 void CreateSurface(const std::string& title, int width, int height, Uint32 flags) {
     KeepFreedMemory();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -48,6 +61,7 @@ void CreateSurface(const std::string& title, int width, int height, Uint32 flags
                               flags | SDL_WINDOW_OPENGL);
     if (window) context = SDL_GL_CreateContext(window);
     if (!context) Fail("cannot draw with OpenGL ES 3");
+    KeepGraphicsLibrariesLoaded();
     drawer.emplace();
 }
 
