@@ -6,6 +6,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
 #include "engine/device/device.hpp"
+#include "engine/scene/template.hpp"
 #include "framework/const.hpp"
 #include "framework/game_log.hpp"
 #include "framework/localisation/languages_manager.hpp"
@@ -64,6 +65,12 @@ Routine HomeScene::LoadAllTables() {
         co_await NextFrame{};
     }
     OnFinishLoadTables();
+}
+
+SceneObject& HomeScene::loadOne(const std::string& path) const {
+    SceneObject& object = Instantiate(path);
+    object.SetName(path);
+    return object;
 }
 
 void HomeScene::OnFinishLoadTables() {

@@ -16,6 +16,9 @@ public:
     /// In each frame that still waits for tables: the share of them that has arrived.
     static inline Signal<float> TablesProgressed;
 
+    /// Places a copy of the template at `path`, named after the path.
+    SceneObject& loadOne(const std::string& path) const;
+
 private:
     void OnAwake() override;
     Routine LoadAllTables();

@@ -39,15 +39,19 @@ void Timer::RemoveDailyRefreshEvent(IDailyRefresh& dailyRefresh) {
 }
 
 void Timer::Update(float) {
-    FireDueEvents();
-    RefreshDailySubscribers();
+    const bool passCompleted = FireDueEvents();
+    std::erase_if(m_timeEventList, [](const auto& event) { return !event || !event->life.Alive(); });
+    if (passCompleted) RefreshDailySubscribers();
 }
 
-void Timer::FireDueEvents() {
+bool Timer::FireDueEvents() {
     for (size_t i = 0; i < m_timeEventList.size(); ++i) {
         const std::shared_ptr<TimeEvent> event = m_timeEventList[i];
         if (!event || !event->life.Alive() || Time::Now() < event->excuteTime) continue;
         if (const auto action = event->action) Guarded(action);
+
+        // An action that cancels itself and everything after it ends the frame's pass, daily subscribers included.
+        if (IsClearedFrom(i)) return false;
         if (!m_timeEventList[i]) continue;
 
         // The same event can be listed twice, and must not count below zero into repeating for ever.
@@ -58,7 +62,12 @@ void Timer::FireDueEvents() {
             event->SetExcuteTime(event->interval);
         }
     }
-    std::erase_if(m_timeEventList, [](const auto& event) { return !event || !event->life.Alive(); });
+    return true;
+}
+
+bool Timer::IsClearedFrom(size_t index) const {
+    return std::all_of(m_timeEventList.begin() + static_cast<std::ptrdiff_t>(index), m_timeEventList.end(),
+                       [](const auto& event) { return !event; });
 }
 
 void Timer::RefreshDailySubscribers() {

@@ -54,7 +54,9 @@ public:
 
 private:
     void Update(float dt) override;
-    void FireDueEvents();
+    /// False if an action removed the rest of the list, which ends this frame's pass.
+    bool FireDueEvents();
+    bool IsClearedFrom(size_t index) const;
     void RefreshDailySubscribers();
 
     /// A removed event leaves an empty slot until the end of the next pass, so that no action can shift the others.

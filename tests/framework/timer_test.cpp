@@ -82,5 +82,24 @@ TEST_F(FrameworkTimer, ADailySubscriberHearsOfOneNewDay) {
     EXPECT_EQ(subscriber.calls, 1);
 }
 
+TEST_F(FrameworkTimer, AnActionThatClearsTheRestOfTheListEndsTheFramesPass) {
+    struct Subscriber : IDailyRefresh {
+        void OnDailyRefresh() override { ++calls; }
+        int calls = 0;
+    } subscriber;
+    WallClock::SetManual(LocalTime{2025, 3, 4, 12}.ToUnix());
+    timer.AddDailyRefreshEvent(subscriber);
+    WallClock::SetManual(LocalTime{2025, 3, 5, 12}.ToUnix());
+
+    std::shared_ptr<TimeEvent> self, later;
+    self = timer.AddTimeEvent({owner, 0, [&] { timer.RemoveTimeEvent(self), timer.RemoveTimeEvent(later); }});
+    later = Note('x', 0);
+    RunFrames(1);
+    EXPECT_EQ(fired, "");
+    EXPECT_EQ(subscriber.calls, 0);
+    RunFrames(1);
+    EXPECT_EQ(subscriber.calls, 1);
+}
+
 }  // namespace
 }  // namespace game
