@@ -2,7 +2,9 @@
 
 #include "devtools/console/commands.hpp"
 #include "engine/core/time.hpp"
+#include "engine/gui/text.hpp"
 #include "engine/scene/frame.hpp"
+#include "framework/gold_finger_manager.hpp"
 #include "framework/my_data_manager.hpp"
 #include "framework/tables/global_data.hpp"
 #include "gameplay/player/player_move.hpp"
@@ -11,6 +13,7 @@
 #include "playtest/driver.hpp"
 #include "support/engine.hpp"
 #include "support/tables.hpp"
+#include "ui/root/ui_root.hpp"
 
 namespace game {
 namespace {
@@ -87,6 +90,22 @@ TEST(DevtoolsDiagnostics, TheDrawBenchmarkLogsOnce) {
     RunFrames(3);
     EXPECT_THAT(log.lines, testing::ElementsAre("Performance test begin----------------",
                                                 "Performance test draw mesh time(MS): 0, draw times: 8800"));
+}
+
+TEST(DevtoolsDiagnostics, TheFrameRateIsWrittenOnlyWhileSwitchedOnAndOnlyWhereItsItemIs) {
+    UseBuiltInTables();
+    GoldFingerManager::showFps.Set(true);
+    Build("ShowFPS: {}");
+    RunSeconds(1);
+
+    UIRoot::Instance().CreateCommonComponent();
+    const Text& rate = UIRoot::Instance().Fps()->Object().Require("UIFps").Require<Text>();
+    RunSeconds(1);
+    EXPECT_EQ(rate.GetText(), "");
+
+    GoldFingerManager::showFps.Set(true);
+    RunFrames();
+    EXPECT_THAT(rate.GetText(), testing::MatchesRegex("[0-9]+\\.[0-9][0-9]"));
 }
 
 }  // namespace

@@ -100,6 +100,8 @@ TEST_F(ServicesRewarded, ALateAdIsAwaitedUnderTheOverlay) {
     TapAd("Close");
     EXPECT_THAT(heard, ElementsAre("overlay", "overlay gone", "skipped"));
     EXPECT_THAT(Sent("cloud"), ElementsAre(kRequest, kAvailable, kShow, End("skip")));
+    EXPECT_THAT(Sent("events"), ElementsAre(kCounted, kClosed));
+    EXPECT_THAT(Sent("attribution"), ElementsAre(kShow));
 }
 
 TEST_F(ServicesRewarded, AMissingAdIsAskedForTwiceAndGivenUpAfterThreeSeconds) {
@@ -109,8 +111,7 @@ TEST_F(ServicesRewarded, AMissingAdIsAskedForTwiceAndGivenUpAfterThreeSeconds) {
     Request();
     WatchAd();
     RunSeconds(5);
-    Sent("cloud");
-    Sent("events");
+    for (const char* backEnd : {"cloud", "events", "attribution"}) Sent(backEnd);
     heard.clear();
 
     Request();
@@ -121,6 +122,7 @@ TEST_F(ServicesRewarded, AMissingAdIsAskedForTwiceAndGivenUpAfterThreeSeconds) {
     EXPECT_THAT(Sent("cloud"), ElementsAre(kRequest, End("fail"), End("fail"),
                                            "gt_ad_send {'ad_type':'adv','ad_code':'ad_not_available','u':'0'}"));
     EXPECT_THAT(Sent("events"), IsEmpty());
+    EXPECT_THAT(Sent("attribution"), IsEmpty());
 }
 
 TEST_F(ServicesRewarded, AnAdThatFailsToDisplayIsReportedAndReplaced) {
@@ -133,6 +135,7 @@ TEST_F(ServicesRewarded, AnAdThatFailsToDisplayIsReportedAndReplaced) {
     EXPECT_TRUE(AdsManager::Instance().IsAdVideoAvailable());
     EXPECT_LE(DataManager::LastOpenAdTime, WallClock::Now());
     EXPECT_THAT(Sent("cloud"), ElementsAre(kRequest, kAvailable, End("fail")));
+    EXPECT_THAT(Sent("events"), IsEmpty());
     EXPECT_THAT(Sent("attribution"), IsEmpty());
 }
 
