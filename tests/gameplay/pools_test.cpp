@@ -61,5 +61,21 @@ TEST_F(GameplayPools, WhatHasNoGroupToGoBackToIsDestroyed) {
     EXPECT_FALSE(inUse);
 }
 
+TEST_F(GameplayPools, ATemplateCanCarryPoolsOfItsOwn) {
+    SceneObject& level = support::Build("{name: Level, PoolManager: , children: [{name: Gem, active: false}]}");
+    auto& own = level.Require<PoolManager>();
+    SceneObject& road = SceneObject::Create("Road");
+    const Handle<SceneObject> gem = own.SpawnAndClone(&level.Require("Gem"), &road);
+    own.Destroy(gem);
+    EXPECT_EQ(own.Spawn("Gem"), gem);
+    EXPECT_FALSE(pools.IsHaveGroup("Gem"));
+
+    Destroy(&level);
+    support::RunFrames();
+    PoolManager::DestroyPoolObject(gem);
+    support::RunFrames();
+    EXPECT_FALSE(gem) << "its pool ended with the template";
+}
+
 }  // namespace
 }  // namespace game

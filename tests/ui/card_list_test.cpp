@@ -2,10 +2,21 @@
 
 #include "engine/core/random.hpp"
 #include "engine/device/input.hpp"
+#include "engine/device/screen.hpp"
 #include "engine/gui/scroll_rect.hpp"
 #include "framework/tables/song_data.hpp"
 #include "ui/lists/scroll_view_expand.hpp"
+#include "ui/windows/window.hpp"
 #include "ui_fixture.hpp"
+
+// Outside the game's namespace, so that its class name is the results window's without being that class.
+namespace probe_results {
+
+class SettlementWnd final : public game::Window<SettlementWnd> {
+    std::string PrefabName() const override { return "ProbeA"; }
+};
+
+}  // namespace probe_results
 
 namespace game {
 namespace {
@@ -153,6 +164,44 @@ TEST_F(UiCardList, DraggingUpCoversTheHeaderAsFarAsAllowed) {
 
     support::Drag({540, 1500}, {540, 100}, 1);
     EXPECT_NEAR(list.Rts().Height(), 1200, 25);
+}
+
+TEST_F(UiCardList, OnATallScreenTheHeaderStaysPartlyInSight) {
+    Screen::SetWindowSize(1080, 2340);
+    support::RunFrames();
+    CardList& list = MakeList("ScrollViewExpand: {m_canMove: true, m_moveRts: Header}");
+    list.CreateScrollItems({"ProbeCard", Songs(50)});
+    const float atRest = list.Rts().Height();
+
+    support::Drag(kMiddle, kMiddle + Vec2{0, 500}, 1);
+    EXPECT_NEAR(list.Rts().Height(), atRest + 300 - 180, 0.01);
+    EXPECT_NEAR(GuiRect::Of(page->Require("Header")).AnchoredPosition().y, 120, 0.01);
+}
+
+TEST_F(UiCardList, ASongCardIsMoreCompactOnlyOnTheResultsScreen) {
+    constexpr const char* kCard = R"(
+SongCard: {SongImg: Cover, LockState: Lock, NeedMoveTF: [Name, Stars]}
+children:
+  - {name: Cover, scale: [0.5, 0.5, 1], Rect: {size: 100}}
+  - {name: Name, Rect: {size: 100, at: [200, 40]}}
+  - {name: Stars, Rect: {size: 100, at: [200, -40]}}
+  - {name: Lock, Rect: {size: 50}}
+)";
+    const auto placeOf = [](const SceneObject& card, const char* part) {
+        return GuiRect::Of(card.Require(part)).AnchoredPosition();
+    };
+
+    const SceneObject& inList = Show(kCard);
+    EXPECT_EQ(inList.Require("Cover").LocalScale(), Vec3(1));
+    EXPECT_EQ(placeOf(inList, "Name"), Vec2(200, 40));
+    EXPECT_EQ(placeOf(inList, "Lock"), Vec2(0, 0));
+
+    GlobalFunc::OpenWnd<probe_results::SettlementWnd>();
+    const SceneObject& onResults = Show(kCard);
+    EXPECT_EQ(onResults.Require("Cover").LocalScale(), Vec3(0.9f, 0.9f, 1));
+    EXPECT_EQ(placeOf(onResults, "Name"), Vec2(175, 40));
+    EXPECT_EQ(placeOf(onResults, "Stars"), Vec2(175, -40));
+    EXPECT_EQ(placeOf(onResults, "Lock"), Vec2(-24, 22));
 }
 
 }  // namespace

@@ -37,21 +37,23 @@ TEST_F(UiFlyToBar, ABatchCallsBackOnceAfterItsLastDiamondAndReusesThem) {
 }
 
 TEST_F(UiFlyToBar, AnIconArrivesSoonFromAnywhereAtAnyFrameRate) {
+    constexpr double kTopSpeed = 2880;
     SceneObject& target = Show("Rect: {anchor: top-right, size: 60, margin: 150}");
     const Vec2 goal = CentreOf(target);
     const Vec2 starts[] = {{540, 400}, {40, 40},           {goal.x, 300},       {goal.x, 1900},
                            goal,       goal - Vec2{60, 0}, goal - Vec2{150, 20}};
-    for (const double step : {1 / 60.0, 1 / 100.0, 1 / 144.0}) {
+    for (const double step : {1 / 10.0, 1 / 30.0, 1 / 60.0, 1 / 100.0, 1 / 144.0}) {
         for (const Vec2 start : starts) {
             SceneObject& icon = Instantiate("Effect/ReceivedFX1");
             icon.SetPosition({start, TrackMover::kDepth});
             icon.SetWorldEuler({270, 90, 0});
             bool arrived = false;
             icon.Require<TrackMover>().StartMove(&target, EndType::UI_TF, {owner, [&] { arrived = true; }});
-            for (double time = 0; time < 1.6 && !arrived; time += step) Frame::Step(step);
+            for (double time = 0; time < 1.3 && !arrived; time += step) Frame::Step(step);
 
             EXPECT_TRUE(arrived) << "from " << start.x << ", " << start.y << " in steps of " << step;
-            EXPECT_LT(glm::distance(Vec2(icon.Position()), goal), 50);
+            // It stops within a step of its target, and a step at its top speed is long at 10 frames a second.
+            EXPECT_LT(glm::distance(Vec2(icon.Position()), goal), std::max(50.0, kTopSpeed * step));
             DestroyNow(&icon);
         }
     }

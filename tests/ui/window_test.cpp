@@ -134,16 +134,24 @@ TEST_F(UiWindow, FadesForASecondUnlessClosedMeanwhile) {
     support::RunSeconds(0.6);
     EXPECT_EQ(finished, 1);
 
+    GlobalFunc::OpenWnd<B>();
     GlobalFunc::OpenWnd<A>();
-    A::Instance().FadeClose(true, [&] { ++finished; });
-    A::Instance().Close();
+    A& fading = A::Instance();
+    fading.BindClick("Go", [&] { fading.FadeClose(true, [&] { ++finished; }); });
+    TapOn(fading.Part("Go"));
+    support::RunSeconds(0.5);
+    TakeHooks();
+    TapOn(fading.Part("CloseButton"));
+    EXPECT_EQ(TakeHooks(), "A.close A.deactive B.active A.tapped ");
+
     GlobalFunc::OpenWnd<A>([] { A::Instance().FadeShow(); });
     EXPECT_EQ(A::Instance().Group().Alpha(), 0);
     TakeHooks();
     support::RunSeconds(1.5);
-    EXPECT_EQ(TakeHooks(), "");
+    EXPECT_EQ(TakeHooks(), "") << "the closed window's fade neither closed the new one nor called back";
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(A::Instance().Group().Alpha(), 1);
+    EXPECT_EQ(WindowManager::ActiveWindow(), A::Find());
 }
 
 TEST_F(UiWindow, PopUpsOpenByPriorityAndOnlyTwoWait) {
@@ -154,8 +162,19 @@ TEST_F(UiWindow, PopUpsOpenByPriorityAndOnlyTwoWait) {
     WindowManager::AddPopWnd(Box::Instance(), kList, [&] { events += "duplicate"; });
     WindowManager::AddPopWnd(B::Instance(), kList, [&] { events += "b"; });
     support::RunFrames(2);
-    while (WindowManager::GetPopWnd(kList)) {
-    }
+
+    // Each pop-up waits for the one in front to be closed by its button.
+    const IWindow* opened = WindowManager::GetPopWnd(kList);
+    EXPECT_EQ(opened, B::Find());
+    EXPECT_EQ(WindowManager::ActiveWindow(), opened);
+    support::RunSeconds(0.5);
+    TapOn(B::Instance().Part("CloseButton"));
+    EXPECT_EQ(WindowManager::ActiveWindow(), nullptr);
+    opened = WindowManager::GetPopWnd(kList);
+    EXPECT_EQ(opened, Box::Find());
+    support::RunSeconds(0.5);
+    TapOn(Box::Instance().Part("CloseButton"));
+    EXPECT_EQ(WindowManager::GetPopWnd(kList), nullptr);
     EXPECT_EQ(events, "bc");
 
     WindowManager::ReadyPopWndToNormal(kList);

@@ -8,6 +8,8 @@
 
 namespace game {
 
+REGISTER_COMPONENT(PoolManager);
+
 PoolManager& PoolManager::I() { return *QV::SceneSingleton<PoolManager>::Instance(); }
 
 SceneObject* PoolManager::Spawn(SceneObject* prototype, bool isAutoCreate, SceneObject* parent) {
