@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "content/resmgr_native.hpp"
 #include "content/sound_asset_manager.hpp"
 #include "content/sound_manager.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/gui/text.hpp"
 #include "engine/storage/settings.hpp"
 #include "framework/my_data_manager.hpp"
 #include "framework/tables/song_data_manager.hpp"
@@ -58,6 +62,42 @@ TEST_F(ScreensSongList, AReusedCardKeepsNothingOfItsLastSong) {
     TopCard().SetSongData(Song(kDiamondOnlySong));
     game.Play("poke SongListWnd/NormalSongCard");
     EXPECT_EQ(MyDataManager::DiamondCount.Get(), 4100);
+}
+
+TEST_F(ScreensSongList, ACardShowsTheDifficultyBadgeAndStarsOfItsSong) {
+    struct Case {
+        int hard;
+        int tag;
+        int stars;
+        const char* difficulty;
+        Color color;
+        bool hot;
+        bool isNew;
+    };
+    const Case cases[] = {
+        {1, 1, 0, "Easy", MyDataManager::EasyColor, true, false},
+        {2, 2, 1, "Normal", MyDataManager::HardColor, false, true},
+        {3, 0, 3, "Hard", MyDataManager::ExpertColor, false, false},
+        {4, 3, 5, "Challenge", MyDataManager::ChallengeColor, false, false},
+    };
+    for (const Case& each : cases) {
+        const SongPtr song = Song(kFreeSong);
+        song->Hard = each.hard;
+        song->RightUpTag = each.tag;
+        song->SetStarNum(each.stars);
+        TopCard().SetSongData(song);
+        game.Play("wait 0.1");
+
+        const Text& difficulty = TopCard().Part<Text>("DiffTxt");
+        EXPECT_EQ(difficulty.GetText(), each.difficulty) << each.hard;
+        EXPECT_EQ(difficulty.GetColor(), each.color) << each.hard;
+        EXPECT_EQ(Shows("hotImg"), each.hot) << each.tag;
+        EXPECT_EQ(Shows("newImg"), each.isNew) << each.tag;
+        const int lit = std::ranges::count_if(std::array{"First", "Second", "Third"}, [](const char* star) {
+            return Shows(std::string("StarPanel/") + star + "/Lit");
+        });
+        EXPECT_EQ(lit, std::min(each.stars, 3)) << each.stars;
+    }
 }
 
 TEST_F(ScreensSongList, AnAdUnlocksTheSongThatWasTapped) {
