@@ -1,5 +1,6 @@
 #include "gameplay/road/chart.hpp"
 #include "gameplay/road/discs.hpp"
+#include "gameplay/road/triggers/dead_box_action.hpp"
 #include "gameplay/road/triggers/end_road_action.hpp"
 #include "gameplay/road/water_channels.hpp"
 #include "gameplay/run/run_mode.hpp"
@@ -138,6 +139,26 @@ TEST_F(LevelRoad, AReviveOnARowOfDiscsStandsOnTheNearestSolidOne) {
     EXPECT_TRUE(IsAt(Player().Object(), {1, 1, 15}, 0.4f));
     EXPECT_TRUE(RunToEnd());
     EXPECT_EQ(deaths, std::vector<std::string>{"Yuanpan"});
+}
+
+TEST_F(LevelRoad, ARiderThatIsAlreadyDeadFallsThroughTheNextDiscUnharmed) {
+    Load("0¦1¦start\n1000¦1¦end\n1500¦2¦single¦1¦¦¦¦¦1\n1800¦2¦single¦1\n2300¦1¦start¦1\n3000¦1¦end¦1");
+    StartRun();
+    ASSERT_FALSE(RunToEnd());
+    ASSERT_EQ(deaths, std::vector<std::string>{"Yuanpan"});
+
+    const RoadObj& next = Piece(2);
+    ASSERT_FALSE(next.DeadBox.empty());
+    // Dropped from above, it falls through the next disc's dead box.
+    Player().Object().SetPosition(next.DeadBox.front()->Object().Position() + Vec3{0, 4.5f, 0});
+    driver->RunFor(1);
+    ASSERT_LT(RiderAt().y, 1);
+    EXPECT_EQ(Player().deadInfo->owner.Get(), &Piece(1));
+    EXPECT_TRUE(next.EndBox->ActiveSelf());
+
+    Revive();
+    driver->pilotOn = true;
+    EXPECT_TRUE(RunToEnd());
 }
 
 TEST_F(LevelRoad, MissingABarKillsOnceAndTheEdgeOfItIsSafe) {

@@ -33,8 +33,10 @@ protected:
         driver->trace.Recorded.Connect(m_life, [this](const std::string& event, const playtest::Trace::Values& values) {
             if (event == "death") deaths.push_back(std::get<std::string>(values[0].second));
             if (event != "landing") return;
-            const double error = std::get<double>(values[1].second) - std::get<double>(values[0].second);
-            worstLandingMs = std::max(worstLandingMs, std::abs(error));
+            const double note = std::get<double>(values[0].second);
+            const double error = std::abs(std::get<double>(values[1].second) - note);
+            worstLandingMs = std::max(worstLandingMs, error);
+            if (note >= lateNoteMs) worstLateLandingMs = std::max(worstLateLandingMs, error);
             ++landings;
         });
     }
@@ -71,6 +73,9 @@ protected:
     std::vector<std::string> deaths;
     int landings = 0;
     double worstLandingMs = 0;
+    /// The worst of the landings on notes from `lateNoteMs` on.
+    double lateNoteMs = 0;
+    double worstLateLandingMs = 0;
 
 private:
     Owner m_life;

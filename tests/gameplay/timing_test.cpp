@@ -35,11 +35,15 @@ protected:
         ASSERT_TRUE(WriteFileAtomically(folder + "/Notes/marathon.txt", chart));
         std::filesystem::create_directories(folder + "/Sounds/Songs");
         support::Recording(190, 8000, 1).Save(folder + "/Sounds/Songs/marathon.wav", support::kWav);
+        lateNoteMs = kLastHopMs - 20'000;
         LaunchFixture(kMarathon, GetParam());
         StartRun();
     }
 
-    void TearDown() override { fmt::print("The worst landing was {:.1f} ms off its note.\n", worstLandingMs); }
+    void TearDown() override {
+        fmt::print("The worst landing was {:.1f} ms off its note, and {:.1f} ms in the last 20 s.\n", worstLandingMs,
+                   worstLateLandingMs);
+    }
 
     int hops = 0;
 };
@@ -49,6 +53,7 @@ TEST_P(RunTiming, EveryLandingOfThreeMinutesIsOnItsNote) {
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(landings, hops);
     EXPECT_LT(worstLandingMs, kToleranceMs);
+    EXPECT_GT(worstLateLandingMs, 0) << "the last hops were not timed";
 }
 
 TEST_P(RunTiming, PausesStallsAndSpellsInTheBackgroundDoNotAddUp) {

@@ -262,7 +262,11 @@ void GameManager::SetIsMagnet(bool on) {
     RunHud::Get().SetMagnetPercent(on ? 1 : 0);
 }
 
-void GameManager::OnFirstFrame() { MainCamera = Camera::Main(); }
+void GameManager::OnFirstFrame() {
+    MainCamera = Camera::Main();
+    // Pulses read the player's setting each time, so there is nothing more to set up here.
+    Log::Error("InitVibration");
+}
 
 void GameManager::Update(float) {
     if (Input::KeyPressed(Input::Key{'f'})) MyDataManager::PlayerLevel.Add(1);

@@ -99,6 +99,7 @@ void GameScene::LoadNote() {
     Log::Error("m_currentSongData.Note:" + name);
 
     const auto take = [this, name, isDIY](int) {
+        if (!isDIY) Log::Info("end m_currentSongData.Note:" + name);
         m_chart = NoteAssetManager::Instance().Load(name, isDIY);
         m_loadNoteComplete = true;
     };
@@ -106,6 +107,7 @@ void GameScene::LoadNote() {
         NoteAssetManager::Instance().PreLoadDIY(name);
         take(0);
     } else {
+        Log::Info(" start m_currentSongData.Note:" + name);
         NoteAssetManager::Instance().Preload({name}, {m_load, take});
     }
 }
