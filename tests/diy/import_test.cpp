@@ -177,6 +177,35 @@ TEST_F(DiyImport, ASongWhoseFileIsGoneGivesAToastAndTheGameGoesBack) {
     EXPECT_FALSE(FileExists(DIYData::NotesFolder() + "/gone.txt"));
 }
 
+TEST_F(DiyImport, TheSearchListsTheFilesThatHoldAnyOfTheWordsInAnyCase) {
+    for (const char* name : {"other.flac", "my song.wav", "Love Me.mp3", "[x]+.y*.ogg", "notes.txt"}) {
+        ASSERT_TRUE(WriteFileAtomically(music + "/" + name, ""));
+    }
+    GlobalFunc::OpenWnd<DIYSearchWnd>();
+    driver->RunFrame();
+    const auto listed = [] {
+        std::vector<std::string> names;
+        for (const SongPtr& row : DIYSearchWnd::Find()->MatchList()) names.push_back(StemOf(row->Name));
+        return names;
+    };
+    using testing::ElementsAre;
+    EXPECT_THAT(listed(), ElementsAre("Love Me", "[x]+.y*", "my song", "other"));
+
+    const std::pair<const char*, std::vector<std::string>> kQueries[] = {
+        {"LOVE", {"Love Me"}},
+        {"love song", {"Love Me", "my song"}},
+        {"  ]+.y*  ", {"[x]+.y*"}},
+        {"zzz", {}},
+    };
+    for (const auto& [query, names] : kQueries) {
+        DIYSearchWnd::Find()->Search(query);
+        EXPECT_EQ(listed(), names) << query;
+    }
+    driver->Play("type love\ntap DIYSearchWnd/CleanTxtBtn\nuntil \"DIYSearchWnd/DIYSongCard[text=other]\"");
+    EXPECT_EQ(listed().size(), 4u);
+    EXPECT_FALSE(playtest::IsShown(playtest::FindByPath("DIYSearchWnd/DIYSongCard/PlayBtn")));
+}
+
 TEST_F(DiyImport, ThePilotFinishesTheImportsOfEveryBuiltInSongAndOfVeryDenseAndVerySparseClips) {
     std::vector<std::string> paths;
     for (const std::string& name : Resources::List("Sounds/Songs")) {
