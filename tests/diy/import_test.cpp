@@ -8,6 +8,8 @@
 #include "diy/import/song_import.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/gui/text.hpp"
+#include "engine/scene/handlers.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/storage/file_system.hpp"
 #include "engine/storage/preferences.hpp"
 #include "framework/localisation/ui_localization.hpp"
@@ -175,6 +177,23 @@ TEST_F(DiyImport, ASongWhoseFileIsGoneGivesAToastAndTheGameGoesBack) {
     ASSERT_TRUE(driver->RunUntil([] { return ShowsToast("unable_to_find_mp3_file"); }, 20));
     ASSERT_TRUE(driver->RunUntil([] { return IsReady("kept"); }, 20));
     EXPECT_FALSE(FileExists(DIYData::NotesFolder() + "/gone.txt"));
+}
+
+TEST_F(DiyImport, AFileSharedByAnotherAppIsImportedOnceThePlayerConfirms) {
+    SceneObject* behaviour = FindObject("SongImportBehaviour");
+    ASSERT_TRUE(behaviour);
+    const auto share = [&](std::string path) {
+        SendMessage(*behaviour, "onSongExportFinish", {.kind = DataNode::Kind::Scalar, .text = std::move(path)});
+        driver->RunFrame();
+    };
+    share("not_mp3");
+    share("");
+    EXPECT_FALSE(DIYSongCofirmWnd::Exist());
+
+    share(Save("shared song.wav", Song(40)));
+    driver->Play("expect text DIYSongCofirmWnd/musicNameTxt \"shared song\"\ntap DIYSongCofirmWnd/continueBtn");
+    EXPECT_TRUE(driver->RunUntil([] { return IsReady("shared song"); }, 60));
+    EXPECT_FALSE(DIYSongCofirmWnd::Exist());
 }
 
 TEST_F(DiyImport, TheSearchListsTheFilesThatHoldAnyOfTheWordsInAnyCase) {
