@@ -133,9 +133,9 @@ TEST_F(DiyImport, AnyReadableFileBecomesTheCurrentSongAndAnyOtherGivesAToast) {
         EXPECT_FALSE(AdWatingWnd::Exist());
     }
 
-    // The game goes on with the last song that could be imported.
-    driver->Play("tap PrepareWnd/StartBtn\npilot on\nuntil IngameWnd\nwait 10");
+    // The game goes on with the last song that could be imported, whose music stops sooner than its file says.
     EXPECT_EQ(GameManager::Instance().CurrentSongData()->Name, "cut short");
+    driver->Play("tap PrepareWnd/StartBtn\npilot on\nuntil SettlementWnd 120");
 }
 
 TEST_F(DiyImport, AFailedImportLetsThePlayerLeaveAndKeepsTheSongsFirstChart) {

@@ -141,6 +141,7 @@ TEST(DiyLiveLevel, RoadsBecomeChannelsAndTheirBreaksDiscs) {
         Row(RingData::kRoadStart, 16521),
         Row(kNote, 17021, {Null, SoundPoint, Null}),
         Row(RingData::kRoadEnd, 25021),
+        Row(kNote, 32021),  // the last onset, too late for the level
     };
     const songs::Chart level = songs::ParseChart(LiveLevelOf(chart, {.seconds = 40}).value());
     ASSERT_THAT(songs::FindFaults(level, 40), testing::IsEmpty());
@@ -180,7 +181,7 @@ TEST(DiyLiveLevel, TheSongGetsAScenePaintAndAPerfectScore) {
     ASSERT_TRUE(LiveLevelOf(song,
                             "The imported song's chart\nType\tPath\tStartTime\tEndTime\tLine1\tLine2\tLine3\n"
                             "3\t1521\t0\t0\t0\t0\t0\n1\t0\t4021\t0\t0\t1101\t0\n"
-                            "1\t0\t6021\t0\t1101\t0\t0\n1\t0\t8021\t0\t0\t1101\t0\n2\t9021\t0\t0\t0\t0\t0\n",
+                            "1\t0\t6021\t0\t1101\t0\t0\n1\t0\t8021\t0\t0\t1101\t0\n2\t29021\t0\t0\t0\t0\t0\n",
                             {.seconds = 30}));
     EXPECT_EQ(song.Scene, "night_city");
     EXPECT_EQ(song.RoadColor, 3);

@@ -123,8 +123,9 @@ std::vector<Moment> MomentsOf(std::span<const RingData> chart, int delayMs) {
 /// Lays the pieces down one onset at a time, keeping track of where the rider has to be.
 class LevelBuilder {
 public:
-    explicit LevelBuilder(double audioSeconds)
-        : m_latestMs(static_cast<int>(audioSeconds * 1000) - kRunOutMs - kClosingRoomMs) {}
+    /// `audioSeconds` is as the file states it. A damaged file ends sooner, but never before its last onset.
+    LevelBuilder(double audioSeconds, int lastOnsetMs)
+        : m_latestMs(std::min(static_cast<int>(audioSeconds * 1000), lastOnsetMs) - kRunOutMs - kClosingRoomMs) {}
 
     std::optional<std::vector<LevelRow>> Build(std::span<const Moment> moments) && {
         if (m_latestMs <= kOpeningMs) return std::nullopt;
@@ -333,7 +334,8 @@ std::optional<std::string> LiveLevelOf(std::span<const RingData> chart, Imported
     const double rate = audio.sampleRate > 0 ? audio.sampleRate : kAnalysedRate;
     const int delayMs = static_cast<int>(std::lround(kOnsetDelayMs * kAnalysedRate / rate));
     const std::vector<Moment> moments = MomentsOf(chart, delayMs);
-    auto rows = LevelBuilder(audio.seconds).Build(moments);
+    if (moments.empty()) return std::nullopt;
+    auto rows = LevelBuilder(audio.seconds, moments.back().timeMs).Build(moments);
     return rows ? std::optional(FormatLevel(*rows)) : std::nullopt;
 }
 
