@@ -11,6 +11,7 @@ void WireLayers() {
     WireRunHud();
     WireRunWindows();
     WireDevtools();
+    WireDiy();
 }
 
 }  // namespace game

@@ -13,5 +13,6 @@ void WireServices();
 void WireRunHud();
 void WireRunWindows();
 void WireDevtools();
+void WireDiy();
 
 }  // namespace game

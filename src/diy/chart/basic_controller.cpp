@@ -2,10 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "diy/analysis/tambrel.hpp"
 #include "diy/chart/chart_generator.hpp"
 #include "diy/chart/diy_notes_writer.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/wall_clock.hpp"
 #include "engine/scene/handlers.hpp"
 #include "engine/storage/file_system.hpp"
 #include "framework/tables/diy_data.hpp"
@@ -40,6 +43,7 @@ std::shared_ptr<const ChartState> BasicController::SetAudioClip(AudioClipPtr cli
     Finish(ChartState::Superseded);
     m_audioClip = std::move(clip);
     m_state = std::make_shared<ChartState>(ChartState::Writing);
+    m_analysisStart = WallClock::SinceStartup();
     Object().GetOrAdd<Tambrel>().NewSong(m_audioClip);
     return m_state;
 }
@@ -59,6 +63,8 @@ void BasicController::OnReadyToPlay() {
 
 Routine BasicController::CreatePoint(AudioClipPtr clip) {
     const DIYSongData& song = Object().Get<Tambrel>()->Song();
+    const auto analysisMs = std::lround((WallClock::SinceStartup() - m_analysisStart) * 1000);
+    Log::Info(fmt::format("NewSong Start {}ms", analysisMs % 1000));
     const double length = static_cast<double>(song.sampleFrames) / clip->SampleRate();
     Log::Info(fmt::format("CLIP Length:     {}", static_cast<float>(length)));
     Log::Info(fmt::format("{}      duan     {}", song.sampleFrames, kFrameSpacing));

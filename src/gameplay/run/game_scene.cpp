@@ -74,7 +74,11 @@ void GameScene::LoadMp3() {
             Log::Info("PreLoadDIY Succeed");
             m_loadMp3Complete = m_isLoad = true;
         };
-        return sounds.PreLoadDIY(file, {m_load, onFinish}, {m_load, [] { Log::Info("PreLoadDIY Failed"); }});
+        const auto onFailed = [this] {
+            Log::Info("PreLoadDIY Failed");
+            m_loadMp3Fail = true;
+        };
+        return sounds.PreLoadDIY(file, {m_load, onFinish}, {m_load, onFailed});
     }
 
     const auto onLoad = [this, file](int index) {
