@@ -13,7 +13,9 @@ void WireDiy() {
     UIRoot::DIYSearchRequested().Connect(process, [] { GlobalFunc::OpenWnd<DIYSearchWnd>(); });
     LiveMode::ConvertImportedChart = {
         process, [](SongData& song, const std::string& chart) -> TextAsset {
-            const AudioClipPtr clip = SoundAssetManager::Instance().LoadDIY();
+            // An authored song of the catalogue has a chart of the same layout, beside a clip of its own.
+            SoundAssetManager& sounds = SoundAssetManager::Instance();
+            const AudioClipPtr clip = song.IsDIY() ? sounds.LoadDIY() : sounds.Load(song.File);
             if (!clip) return nullptr;
             auto level = LiveLevelOf(song, chart, {.seconds = clip->Length(), .sampleRate = clip->SampleRate()});
             return level ? MakeTextAsset(std::move(*level)) : nullptr;
