@@ -44,6 +44,8 @@ void PlayMusicFrom(double seconds) {
 /// Where the boards stand beside the finish, from the finish road's origin.
 constexpr Vec3 kBoardsFromFinish{1.7f, -0.7f, 12.1f};
 
+constexpr int kEndCameraPriority = 100;
+
 /// How many of the rows just come due are placed in one frame.
 constexpr int kRowsPerFrame = 8;
 
@@ -235,9 +237,11 @@ Routine HairMode::BuildLevel(Component& host) {
     clock.HairUnfolding.Connect(step, [] {
         PlayerController* runnerNow = Controller();
         if (!runnerNow || !runnerNow->endTrailHair) return;
+        // The last camera watches the tip of the hair go down the boards, unless it pans to the best score.
         if (CMCameraManager* cameras = CMCameraManager::Instance; cameras && cameras->LastCamera()) {
-            cameras->LastCamera()->follow = cameras->BestScorePos;
-            cameras->LastCamera()->SetPriority(100);
+            const auto& nodes = runnerNow->endTrailHair->AllHair101Node;
+            if (!nodes.empty()) cameras->LastCamera()->follow = nodes.back();
+            cameras->LastCamera()->SetPriority(kEndCameraPriority);
         }
         runnerNow->endTrailHair->UnfoldHair(GameManager::Instance().Score);
     });
