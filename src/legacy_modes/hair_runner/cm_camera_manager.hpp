@@ -38,6 +38,8 @@ public:
     void OnCompeleteCallBack() {}
     void SetCameraDistance(float) {}
     void AllSetDamping(float) {}
+    const std::vector<Vec3>& GetAllCMPos() const { return cmPos; }
+    void SetAllCMPos() {}
 
     void Fields(FieldList& fields) override;
 
@@ -46,6 +48,11 @@ public:
     bool isCanChangeCameraDisatan = false;
     Handle<ParticleSystem> FollowFireworkEffect;
     Handle<ParticleSystem> FollowDownFireworkEffect;
+
+    /// The road camera, and the places and angles of the cameras, which no scene fills.
+    Handle<VirtualCamera> _roadCM;
+    std::vector<Vec3> cmPos;
+    std::vector<Vec3> cmRotation;
 
 private:
     void OnCreate() override { Instance = this; }

@@ -236,6 +236,9 @@ void MoveStageItem::OnCreate() {
         for (int i = 0; i < renderer->MaterialCount(); ++i) {
             const MaterialRef& material = renderer->OwnMaterial(i);
             if (std::ranges::find(materials, material) != materials.end()) continue;
+            material->SetFloat("_SrcBlend", 5);
+            material->SetFloat("_DstBlend", 10);
+            material->SetFloat("_ZWrite", 0);
             material->blend = Blend::Alpha;
             material->SetWritesDepth(false);
             material->SetKeyword("_ALPHATEST_ON", false);
