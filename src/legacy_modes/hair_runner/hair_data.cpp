@@ -40,8 +40,10 @@ void HairData::Update(float dt) {
 }
 
 void HairData::SetOutline(int width) {
+    // All the hair on the road glows at once, so the width goes on the shared material: no renderer needs its own.
     for (const auto& renderer : HairRender) {
-        if (renderer) renderer->OwnMaterial()->SetFloat("_OutlineWidth", static_cast<float>(width));
+        const MaterialRef& material = renderer ? renderer->SharedMaterial() : nullptr;
+        if (material) material->SetFloat("_OutlineWidth", static_cast<float>(width));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "gameplay/run/game_controller.hpp"
 #include "gameplay/run/game_manager.hpp"
 #include "gameplay/run/my_input_manager.hpp"
+#include "gameplay/run/run_windows.hpp"
 #include "legacy_modes/hair_runner/character.hpp"
 #include "legacy_modes/hair_runner/cm_camera_manager.hpp"
 #include "legacy_modes/hair_runner/const_data.hpp"
@@ -264,6 +265,13 @@ bool HairMode::CanPause() const {
 }
 
 void HairMode::SetPaused(bool) {}
+
+bool HairMode::PausesInBackground() const {
+    const PlayerController* controller = Controller();
+    if (!controller) return false;
+    const State state = controller->PlayerState();
+    return (state == State::Run && RunWindows::Get().IsOpen(RunWindow::Hud)) || state == State::Swing;
+}
 
 void HairMode::Revive() {
     PlayerController* controller = Controller();

@@ -27,6 +27,9 @@ public:
     void Start() override;
     bool CanPause() const override;
     void SetPaused(bool paused) override;
+
+    /// Running with the HUD open, or on a swing.
+    bool PausesInBackground() const override;
     void Revive() override;
     bool IsOver() const override;
 };
