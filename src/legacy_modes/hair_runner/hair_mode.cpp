@@ -17,6 +17,7 @@
 #include "legacy_modes/hair_runner/cm_camera_manager.hpp"
 #include "legacy_modes/hair_runner/const_data.hpp"
 #include "legacy_modes/hair_runner/end_trail_hair.hpp"
+#include "legacy_modes/hair_runner/hair_manager.hpp"
 #include "legacy_modes/hair_runner/hazards.hpp"
 #include "legacy_modes/hair_runner/item_pool.hpp"
 #include "legacy_modes/hair_runner/my_timer.hpp"
@@ -46,6 +47,9 @@ void PlayMusicFrom(double seconds) {
 constexpr Vec3 kBoardsFromFinish{1.7f, -0.7f, 12.1f};
 
 constexpr int kEndCameraPriority = 100;
+
+/// The colour of the road's hair, which hers takes on.
+constexpr int kRunColour = 1;
 
 /// How many of the rows just come due are placed in one frame.
 constexpr int kRowsPerFrame = 8;
@@ -254,6 +258,8 @@ void HairMode::Start() {
     GameController::Instance().IsPlay = true;
     PlayMusicFrom(0);
     MyInputManager::Instance().isInputEnable = true;
+    // The hair on her head takes the colour of the locks on the road.
+    if (HairManager* colours = HairManager::Instance) colours->SetCurrentHairColorId(kRunColour);
     if (PlayerController* controller = Controller()) controller->SetPlayerState(State::Run);
 }
 
