@@ -110,11 +110,7 @@ class HairBodyContacts final : public Component {
         ItemPool::Return(item);
     }
 
-    void OnDestroy() override {
-        MyTimer::GetInstance().DeleteTimer(m_magnet);
-        MyTimer::GetInstance().DeleteTimer(m_doubleHair);
-    }
-
+    /// Their callbacks end with this component; the countdowns stay with the level's timer, inert.
     TimerPtr m_magnet;
     TimerPtr m_doubleHair;
 };
