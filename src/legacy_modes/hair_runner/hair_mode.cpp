@@ -1,6 +1,7 @@
 #include "legacy_modes/hair_runner/hair_mode.hpp"
 
 #include "content/sound_manager.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/text.hpp"
 #include "engine/physics/collider.hpp"
@@ -283,6 +284,8 @@ void HairMode::Revive() {
     const Vec3 at = controller->Object().Position();
     controller->Object().SetPosition({at.x, 0, at.z});
     if (auto* capsule = body->Get<CapsuleCollider>()) capsule->SetEnabled(true);
+    // Up from where she lay, and running.
+    if (auto* animator = body->Get<Animator>()) animator->Play("Run");
     controller->SetReviveCamera();
     const SpawnItem* spawner = SpawnItem::Instance;
     const ReviveWnd::Holes holes = spawner ? spawner->HoleOutDic : ReviveWnd::Holes{};
