@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/signal.hpp"
 #include "engine/scene/component.hpp"
 #include "framework/prelude.hpp"
 
@@ -57,6 +58,10 @@ public:
     std::vector<std::shared_ptr<Material>> RoadBorderMaterials;
     Handle<SceneObject> NeedRecyleContent;
     Handle<SceneObject> MoveStageTrs;
+
+    /// The hair runner's end-of-run hair stretches to the run's score.
+    void UnfoldHair() { HairUnfolding(); }
+    Signal<> HairUnfolding;
 
 private:
     void OnCreate() override;

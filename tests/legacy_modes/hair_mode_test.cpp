@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "gameplay/run/game_controller.hpp"
+#include "gameplay/run/game_manager.hpp"
+#include "legacy_modes/hair_runner/hair_mode.hpp"
+#include "legacy_modes/hair_runner/player_controller.hpp"
+#include "legacy_modes/hair_runner/score_board.hpp"
+#include "legacy_modes/hair_runner/spawn_item.hpp"
+#include "playtest/driver.hpp"
+#include "support/engine.hpp"
+
+namespace game::hair {
+namespace {
+
+/// The whole game in the hair runner's mode, asked for a song that has no chart of the mode's own.
+class HairGame : public testing::Test {
+protected:
+    void SetUp() override {
+        playtest::Options options;
+        options.launch.mode = "hair";
+        options.preferences = {"CurrentSongData_Id=2"};
+        driver.emplace(std::move(options));
+        ASSERT_TRUE(driver->RunUntil([] { return GameManager::Instance().CompleteInitMp3; }, 30));
+        driver->RunFor(1);
+    }
+
+    std::optional<playtest::Driver> driver;
+};
+
+TEST_F(HairGame, PlaysItsOwnSongAndLaysItsRoadToTheLastRow) {
+    EXPECT_EQ(GameManager::Instance().CurrentSongData()->Note, HairMode::kOwnSong);
+    const auto& rows = PlayerController::Instance->Notes();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(GameController::Instance().SongEndTime, rows.back()->StartTime);
+
+    // The last row at 27 778 ms lies at 277.78: pieces up to 280, and the finish where the last one ends.
+    const SpawnItem& spawner = *SpawnItem::Instance;
+    EXPECT_EQ(spawner.LaidPieces.size(), 71u);
+    EXPECT_NEAR(spawner.CurrentRoadFinish->Position().z, 280.5f, 1e-3);
+
+    // Two rows of three holes each.
+    size_t holes = 0;
+    for (const auto& [z, lanes] : spawner.HoleOutDic) holes += lanes.size();
+    EXPECT_EQ(holes, 6u);
+
+    // The boards stand at the finish's front edge, every one of them placed.
+    const ScoreBoard& boards = *ScoreBoard::Instance;
+    EXPECT_GT(boards.Object().Position().z, 290);
+    EXPECT_NE(boards.GetScorePosition(100), Vec3{});
+}
+
+TEST(HairModeCharts, TakesOnlyChartsInItsOwnLayout) {
+    HairMode mode;
+    SongData song;
+    song.Note = "first_splash";
+    EXPECT_EQ(mode.ChartName(song), "hair_first_splash");
+    EXPECT_EQ(mode.PrepareChart(song, MakeTextAsset("StartTime\tType\tStartEnd\n0\t1\tstart\n")), nullptr);
+    const TextAsset chart = MakeTextAsset("Time\nStartTime\tLine\tStair\n100\t0,0,1101,0,0\t0,0,0,0,0\n");
+    EXPECT_EQ(mode.PrepareChart(song, chart), chart);
+}
+
+}  // namespace
+}  // namespace game::hair
