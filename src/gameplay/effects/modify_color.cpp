@@ -134,10 +134,7 @@ void ModifyColorManager::Fields(FieldList& fields) {
     fields("soundPointMat", m_soundPointMat)("obsBlock2Mat", m_ObsBlock2Mat)("obsBlock3Mat", m_ObsBlock3Mat);
 }
 
-void ModifyColorManager::OnCreate() {
-    Instance = this;
-    KeepAcrossScenes(Object());
-}
+void ModifyColorManager::OnCreate() { Instance = this; }
 
 void ModifyColorManager::Register(ModifyColor& modifyColor) {
     ModifyColorList.emplace_back(&modifyColor);

@@ -21,7 +21,10 @@ class PlayerMgr final : public Singleton<PlayerMgr> {
 public:
     /// Builds the ball of that actor row, unless it is the one shown. Without `parent` it stands at the top of the
     /// scene.
-    Routine LoadPlayer(int id, SceneObject* parent = nullptr);
+    void LoadPlayer(int id, SceneObject* parent = nullptr);
+
+    /// The ball of the first actor row, which is the one a run uses.
+    static int ActorInUse();
     void DestroyPlayer();
 
     /// Puts the camera anchor, the log and the light strip under the ball's parent.
@@ -43,11 +46,10 @@ public:
     float Radius() const { return CurrentPlayerActorData ? CurrentPlayerActorData->Radius : 0.5f; }
 
 private:
-    void Show(const Template& model, SceneObject* parent);
-
     std::map<std::string, Template> m_models;
     Handle<SceneObject> m_shown;
     Handle<SceneObject> m_gudingTmpGo;
+    Template m_woodTemplate, m_lightWaveTemplate;
     int m_currentViewActorId = -1;
 };
 

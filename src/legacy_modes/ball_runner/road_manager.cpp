@@ -4,6 +4,8 @@
 #include "framework/tables/table_parser.hpp"
 #include "gameplay/run/game_manager.hpp"
 #include "legacy_modes/ball_runner/obstacle_gen.hpp"
+#include "legacy_modes/ball_runner/player.hpp"
+#include "legacy_modes/ball_runner/player_mgr.hpp"
 #include "legacy_modes/ball_runner/road_gen.hpp"
 #include "legacy_modes/ball_runner/road_pieces.hpp"
 
@@ -130,6 +132,7 @@ void RoadManager::GeneratorByNote(TextAsset noteAsset) {
         Start(MoveUnderRoute(std::exchange(ObstacleList, {})));
     }
 
+    Start(AttachPlayer());
     map.SetLocalEuler({GameManager::Slope, 0, 0});
     GenerateComplete = true;
     SetBuildingParent(route);
@@ -158,6 +161,15 @@ Routine RoadManager::MoveUnderRoute(std::vector<Handle<SceneObject>> obstacles) 
     for (const Handle<SceneObject>& obstacle : obstacles) {
         if (obstacle) obstacle->SetParent(&route->Object(), Keep::World);
     }
+}
+
+Routine RoadManager::AttachPlayer() {
+    while (!PlayerMgr::Instance().CurrentPlayer) co_await NextFrame{};
+    Player& ball = *PlayerMgr::Instance().CurrentPlayer;
+    if (!MapParent) co_return;
+    ball.SetParent(*MapParent);
+    ball.SetCurrentNeedHitSoundPointRingData(
+        SoundPointRingDataLink.empty() ? std::nullopt : std::optional<SoundPointNode>(SoundPointRingDataLink.begin()));
 }
 
 }  // namespace game::ball

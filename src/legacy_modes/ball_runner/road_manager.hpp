@@ -42,6 +42,9 @@ public:
     void SetBuildingParent(SceneObject& parent);
     void EndGame() { m_BuildingList.clear(); }
 
+    /// Puts a newly loaded ball back under the level, expecting the first note.
+    void AttachPlayerAgain() { Start(AttachPlayer()); }
+
     Handle<Rampway> LastRampway;
     Handle<SceneObject> MapParent;
     Handle<RouteParent> routeParent;
@@ -69,6 +72,7 @@ public:
 private:
     void ClearRunLists();
     Routine MoveUnderRoute(std::vector<Handle<SceneObject>> obstacles);
+    Routine AttachPlayer();
 };
 
 }  // namespace game::ball
