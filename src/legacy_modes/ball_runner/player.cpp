@@ -83,7 +83,8 @@ T& Player::PlayerTriggerCall() {
 
 void Player::Fields(FieldList& fields) {
     fields("landEffect", m_landEffect)("explodEffect", m_explodEffect)("speedUpEffect", m_speedUpEffect);
-    fields("tail", m_tuoWeiGo)("action", m_PlayerAction);
+    fields("tail", m_tuoWeiGo)("action", m_PlayerAction)("ChangeColorMats", ChangeColorMats);
+    fields("ChangeColorNames", ChangeColorNames)("changeColorTextures", changeColorTextures);
 }
 
 void Player::OnCreate() { ShowTail(false); }

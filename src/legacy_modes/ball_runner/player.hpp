@@ -6,6 +6,8 @@
 #include <typeindex>
 
 #include "engine/core/signal.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scene/component.hpp"
 #include "framework/prelude.hpp"
 #include "framework/tables/ring_data.hpp"
@@ -90,6 +92,11 @@ public:
 
     /// Pushes the ball back out of the front of what it ran into.
     void CheckObstacleOverlay(Collider& collider);
+
+    /// What the stage's colour themes may recolour on this actor, with the colour property of each.
+    std::vector<MaterialRef> ChangeColorMats;
+    std::vector<std::string> ChangeColorNames;
+    std::vector<TextureRef> changeColorTextures;
 
     /// Runs every landing on a road.
     Signal<> OnFallComplete;

@@ -1,6 +1,7 @@
 #include "legacy_modes/ball_runner/player_mgr.hpp"
 
 #include "framework/my_data_manager.hpp"
+#include "gameplay/effects/modify_color.hpp"
 #include "gameplay/run/game_manager.hpp"
 #include "legacy_modes/ball_runner/actions.hpp"
 #include "legacy_modes/ball_runner/camera.hpp"
@@ -24,8 +25,24 @@ void PlayerMgr::LoadPlayer(int id, SceneObject* parent) {
     CurrentPlayerActorData = ActorDataManager::Instance().GetItem(id);
     if (!CurrentPlayerActorData) return;
 
-    Template& model = m_models[CurrentPlayerActorData->Model];
-    if (!model) model = Template::Require("Player/" + CurrentPlayerActorData->Model);
+    // A model is read once, a frame after it is first asked for; later it is shown at once.
+    const auto cached = m_models.find(CurrentPlayerActorData->Model);
+    if (cached == m_models.end()) {
+        GameManager::Instance().Start(LoadPlayerAsync(CurrentPlayerActorData->Model, parent));
+        return;
+    }
+    Show(cached->second, parent);
+}
+
+Routine PlayerMgr::LoadPlayerAsync(std::string model, Handle<SceneObject> parent) {
+    const int id = m_currentViewActorId;
+    co_await NextFrame{};
+    const Template loaded = Template::Require("Player/" + model);
+    m_models[model] = loaded;
+    if (id == m_currentViewActorId && !m_shown) Show(loaded, parent.Get());
+}
+
+void PlayerMgr::Show(const Template& model, SceneObject* parent) {
     SceneObject& actor = model.Instantiate(parent);
     m_shown = &actor;
     const float size = 2 * CurrentPlayerActorData->Radius;
@@ -33,11 +50,24 @@ void PlayerMgr::LoadPlayer(int id, SceneObject* parent) {
     actor.SetLocalPosition(actor.LocalPosition() + kUp * CurrentPlayerActorData->HeightOffset);
     CurrentPlayer = &actor.GetOrAdd<Player>();
     PlayerRotater = actor.GetInChildren<Rotater>(Inactive::Include);
-    if (!GameManager::Instance().IsInGame) return;
-    SetActionAndRotator();
-    CreateGudingTmp();
-    CreateWood();
-    CreateLightWave();
+    if (GameManager::Instance().IsInGame) {
+        SetActionAndRotator();
+        CreateGudingTmp();
+        CreateWood();
+        CreateLightWave();
+    }
+    SetModifyColor();
+}
+
+void PlayerMgr::SetModifyColor() {
+    ModifyColorManager* colours = ModifyColorManager::Instance.Get();
+    ModifyColor* target = colours ? colours->PlayerModifyColor.Get() : nullptr;
+    if (!target || !CurrentPlayer) return;
+    target->materials = CurrentPlayer->ChangeColorMats;
+    target->rendererColoPropertyName = CurrentPlayer->ChangeColorNames;
+    target->textures = CurrentPlayer->changeColorTextures;
+    target->alphas.assign(target->materials.size(), 255);
+    target->useAlphas.assign(target->materials.size(), false);
 }
 
 void PlayerMgr::DestroyPlayer() {

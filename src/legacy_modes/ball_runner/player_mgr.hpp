@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/routine.hpp"
 #include "engine/scene/template.hpp"
 #include "framework/singleton.hpp"
 #include "framework/tables/actor_data.hpp"
@@ -27,6 +28,12 @@ public:
     static int ActorInUse();
     void DestroyPlayer();
 
+    /// A preview of that actor under `parent`.
+    void ReviewPlayer(const ActorData& actorData, SceneObject* parent) { LoadPlayer(actorData.Id, parent); }
+
+    /// Hands the shown actor's recolourable materials to the stage's colour themes.
+    void SetModifyColor();
+
     /// Puts the camera anchor, the log and the light strip under the ball's parent.
     void SetGudingTmpParent(SceneObject* parent);
 
@@ -46,6 +53,9 @@ public:
     float Radius() const { return CurrentPlayerActorData ? CurrentPlayerActorData->Radius : 0.5f; }
 
 private:
+    Routine LoadPlayerAsync(std::string model, Handle<SceneObject> parent);
+    void Show(const Template& model, SceneObject* parent);
+
     std::map<std::string, Template> m_models;
     Handle<SceneObject> m_shown;
     Handle<SceneObject> m_gudingTmpGo;
