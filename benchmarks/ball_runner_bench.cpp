@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <vector>
+
 #include "budget.hpp"
 #include "engine/scene/scene.hpp"
 #include "gameplay/run/game_manager.hpp"
+#include "legacy_modes/ball_runner/player.hpp"
+#include "legacy_modes/ball_runner/player_mgr.hpp"
 #include "legacy_modes/ball_runner/road_manager.hpp"
 #include "legacy_modes/ball_runner/road_pieces.hpp"
 #include "playtest/driver.hpp"
@@ -52,6 +57,36 @@ void BuildThreeMinutesAt200Bpm(benchmark::State& state) {
     ReportBudget(state, totalMs / state.iterations(), 500, "ms");
 }
 BENCHMARK(BuildThreeMinutesAt200Bpm)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// A frame of one physics step, while the ball rolls down the same level: the route's move, the clock, the
+/// judgement and the contacts with whatever is near the ball.
+void StepThreeMinutesAt200Bpm(benchmark::State& state) {
+    playtest::Options options;
+    options.launch.mode = "ball";
+    playtest::Driver driver(std::move(options));
+    driver.Play("until GuideWnd");
+    GameManager& game = GameManager::Instance();
+    game.CurrentSongData()->BPM = kBpm;
+    game.CurrentBpm = kBpm / 60000;
+    PlayerMgr::Instance().DestroyPlayer();
+    RoadManager::Instance().Clear();
+    RoadManager::Instance().GeneratorByNote(MakeTextAsset(LongBallChart()));
+    PlayerMgr::Instance().LoadPlayer(PlayerMgr::ActorInUse());
+    driver.RunFor(1);
+    Player& ball = *PlayerMgr::Instance().CurrentPlayer;
+    ball.SetAutoRun(true);
+    ball.StartGame();
+    driver.RunUntil([&] { return ball.CanMove(); }, 5);
+
+    std::vector<double> times;
+    for (auto _ : state) times.push_back(MeasureMs([&] { driver.RunFrame(0.02); }));
+    if (!ball.CanMove()) state.SkipWithError("the ball stopped");
+    std::ranges::sort(times);
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["pass_time_s"] = ball.PassTime();
+    ReportBudget(state, times[times.size() * 95 / 100], 1, "ms");
+}
+BENCHMARK(StepThreeMinutesAt200Bpm)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace game::ball
