@@ -121,6 +121,54 @@ void CameraMgr::ShokeCameraWhileHit() {
     });
 }
 
+void CameraMgr::CreateGudingTmpGo() {
+    const Player* ball = Ball();
+    if (!ball) return;
+    if (!m_gudingTmpGo) m_gudingTmpGo = &SceneObject::Create("GudingTmpGo", ball->Object().Parent());
+    const Vec3 at = ball->Object().Position();
+    m_gudingTmpGo->SetPosition({0, at.y, at.z});
+    m_gudingTmpGo->SetLocalRotation(ball->Object().LocalRotation());
+    m_gudingTmpGo->Add<GudingTmp>();
+}
+
+namespace {
+
+bool FixedCameraChannel() {
+    const std::string channel = MyDataManager::OtherChannel.Get();
+    return channel == "113_guding" || channel == "115_guding";
+}
+
+}  // namespace
+
+void CameraMgr::SetAssociatedPlayer(SceneObject* target) {
+    if (!FixedCameraChannel()) return;
+    Handle<SceneObject> follow = target;
+    const bool hasTarget = target != nullptr;
+    After(0, m_follow, [this, follow, hasTarget] {
+        GameLog::Debug("followTs: {}", follow ? follow->Name() : std::string("null"));
+        if (!m_CMCamera) return;
+        if (!hasTarget) return Attach();
+        m_CMCamera->followOffset.x = 0;
+        m_CMCamera->follow = follow;
+    });
+}
+
+void CameraMgr::UnAssociatedPlayer(const std::string&) {
+    if (!FixedCameraChannel()) return;
+    After(0, m_follow, [this] {
+        if (m_CMCamera) m_CMCamera->follow = nullptr;
+    });
+}
+
+Routine CameraMgr::ReduceYDamping() {
+    while (true) {
+        if (VirtualCamera* camera = m_CMCamera.Get(); camera && camera->damping.y >= 0) {
+            camera->damping.y = std::max(camera->damping.y - 0.005f, 0.0f);
+        }
+        co_await NextFrame{};
+    }
+}
+
 void GudingTmp::ChangePosition() {
     Player* ball = Ball();
     if (!ball) return;

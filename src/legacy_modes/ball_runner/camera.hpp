@@ -26,6 +26,16 @@ public:
     void MoveLeftRightOffset(RoadCenter currentRoadCenter, RoadCenter nextRoadCenter, float delay, bool);
     void ShokeCameraWhileHit();
 
+    /// An anchor of its own beside the ball, for a rig that has none.
+    void CreateGudingTmpGo();
+
+    /// In the two fixed-camera variants: the camera follows that target, a frame later, on the road's centre line.
+    void SetAssociatedPlayer(SceneObject* target);
+    void UnAssociatedPlayer(const std::string&);
+
+    /// Lets the camera catch up at once vertically, a little more each frame.
+    Routine ReduceYDamping();
+
     VirtualCamera* CmCamera() const { return m_CMCamera.Get(); }
     Vec3 BaseFollowOffset() const { return m_cacheFollowOffset; }
     bool CanMoveLeftRightOffset() const { return m_canMoveLeftRightOffset; }
@@ -44,7 +54,8 @@ private:
     Tween m_tweenCoreCameraUp, m_tweenCoreCameraReset, m_tweenCoreCameraDown;
     bool m_canMoveLeftRightOffset = true;
     bool m_canshokeCamera = true;
-    Owner m_shiftBlock, m_shake;
+    Owner m_shiftBlock, m_shake, m_follow;
+    Handle<SceneObject> m_gudingTmpGo;
 };
 
 /// The point the camera follows: on the current road's centre line, at the ball's height and depth.

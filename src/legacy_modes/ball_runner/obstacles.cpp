@@ -27,6 +27,8 @@ REGISTER_COMPONENT(ChangeColorShow);
 REGISTER_COMPONENT(CurvedStart);
 REGISTER_COMPONENT(Turntable);
 REGISTER_COMPONENT(TurntableFan);
+REGISTER_COMPONENT(TextureMove);
+REGISTER_COMPONENT(BuildingEndPoint);
 
 namespace {
 
@@ -250,6 +252,24 @@ void TurntableFan::Play() {
     }
     particles->Play();
     if (m_FlashGo) m_FlashGo->SetActive(true);
+}
+
+void TextureMove::OnCreate() {
+    if (auto* renderer = Object().Get<Renderer>()) m_material = renderer->SharedMaterial();
+}
+
+void TextureMove::Update(float dt) {
+    m_offset += m_moveSpeed * dt;
+    if (m_material) m_material->SetTextureOffset(m_texName, {m_offset, 0});
+}
+
+void BuildingEndPoint::OnTriggerEnter(Collider& other) {
+    if (!m_parentBulding) return;
+    if (other.Tag() == "Player") {
+        m_parentBulding->SetLocalPosition(m_parentBulding->LocalPosition() + PositionAdd);
+    } else if (other.Tag() == "Turntable") {
+        m_parentBulding->SetLocalPosition(m_parentBulding->LocalPosition() - kUp * 60.0f);
+    }
 }
 
 }  // namespace game::ball

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/material.hpp"
 #include "engine/scene/component.hpp"
 #include "framework/prelude.hpp"
 #include "framework/tables/obstacle_type.hpp"
@@ -228,6 +229,35 @@ public:
 private:
     float m_mul = 1;
     Handle<SceneObject> m_damuzhiGo, m_FlashGo;
+};
+
+/// Scrolls its material's texture sideways, ten units of offset a second.
+class TextureMove final : public Component {
+public:
+    void Fields(FieldList& fields) override { fields("texName", m_texName)("moveSpeed", m_moveSpeed); }
+
+private:
+    void OnCreate() override;
+    void Update(float dt) override;
+
+    std::string m_texName = "_MainTex";
+    float m_moveSpeed = 10;
+    MaterialRef m_material;
+    float m_offset = 0;
+};
+
+/// On a building beside the road: moves the building on once the ball, or the turntable, reaches this point.
+class BuildingEndPoint final : public Component {
+public:
+    void Fields(FieldList& fields) override { fields("PositionAdd", PositionAdd); }
+
+    Vec3 PositionAdd{0, -230, 550};
+
+private:
+    void OnCreate() override { m_parentBulding = Object().Parent(); }
+    void OnTriggerEnter(Collider& other) override;
+
+    Handle<SceneObject> m_parentBulding;
 };
 
 }  // namespace game::ball

@@ -567,6 +567,25 @@ void Player::CheckObstacleOverlay(Collider& collider) {
     if (d < e) Object().Translate(-kForward * (e - d));
 }
 
+void Player::CheckDepartOverlay(Collider& collider) {
+    const float d = Object().InverseTransformPoint(collider.Object().Position()).x;
+    const SceneObject* parent = collider.Object().Parent();
+    const float parentScale = parent ? parent->LocalScale().x : 1;
+    const float e = (Object().LocalScale().x * 0.5f + parentScale * 0.5f) * 0.95f - std::abs(d);
+    if (d > 0) {
+        Object().Translate(-kRight * e);
+    } else if (d < 0) {
+        Object().Translate(kRight * e);
+    }
+}
+
+Routine Player::LoopUp(float end) {
+    for (float risen = 0; risen < end; risen += 0.01f) {
+        Object().Translate(kUp * 0.01f);
+        co_await NextFrame{};
+    }
+}
+
 void Player::Revive() {
     PlayerMgr& actors = PlayerMgr::Instance();
     const float size = 2 * actors.Radius();

@@ -90,8 +90,12 @@ public:
     void AutoRun();
     void AutoRunTween(Vec3 direction);
 
-    /// Pushes the ball back out of the front of what it ran into.
+    /// Pushes the ball back out of the front of what it ran into, or out of the side of a split box.
     void CheckObstacleOverlay(Collider& collider);
+    void CheckDepartOverlay(Collider& collider);
+
+    /// Raises the ball a hundredth of a unit a frame, until it has risen that far.
+    Routine LoopUp(float end);
 
     /// What the stage's colour themes may recolour on this actor, with the colour property of each.
     std::vector<MaterialRef> ChangeColorMats;
