@@ -3,15 +3,19 @@
 #include "content/sound_manager.hpp"
 #include "diy/chart/diy_notes_writer.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/scene/template.hpp"
 #include "framework/tables/diy_data.hpp"
 #include "framework/tables/song_data_manager.hpp"
 #include "gameplay/run/game_controller.hpp"
 #include "gameplay/run/game_manager.hpp"
+#include "gameplay/run/run_mode.hpp"
 #include "gameplay/run/run_windows.hpp"
 #include "legacy_modes/ball_runner/player.hpp"
 #include "legacy_modes/ball_runner/player_mgr.hpp"
 #include "legacy_modes/ball_runner/road_manager.hpp"
 #include "legacy_modes/ball_runner/road_pieces.hpp"
+#include "legacy_modes/ball_runner/rotater.hpp"
+#include "legacy_modes/ball_runner/triggers.hpp"
 #include "playtest/driver.hpp"
 
 namespace game::ball {
@@ -129,6 +133,37 @@ TEST_F(BallRun, APauseHoldsTheBallAndItsClock) {
     driver->RunFor(1);
     EXPECT_GT(Ball().PassTime(), clock + 0.5f);
     EXPECT_FALSE(GameController::Instance().IsPlay) << "the live runner's clock stays still";
+}
+
+TEST_F(BallRun, TheSettingsWindowTakesTheBallAwayAndItComesBackWhenItCloses) {
+    Launch();
+    driver->Play("until GuideWnd");
+    RunMode::Current().SetSettingsOpen(true);
+    EXPECT_FALSE(PlayerMgr::Instance().CurrentPlayer);
+    RunMode::Current().SetSettingsOpen(false);
+    ASSERT_TRUE(driver->RunUntil([] { return PlayerMgr::Instance().CurrentPlayer.Get() != nullptr; }, 1));
+    driver->RunFor(0.1);
+    EXPECT_EQ(Ball().Object().Parent(), Level().MapParent.Get());
+    EXPECT_TRUE(Ball().CurrentNeedHitSoundPoint().has_value());
+    StartRun();
+}
+
+TEST_F(BallRun, ASpeedUpIsIgnoredUntilItHasReArmed) {
+    Launch();
+    StartRun();
+    SceneObject& chevrons = Instantiate("InMap/SpeedUp");
+    Collider& trigger = *chevrons.Get<Collider>();
+    PlayerTriggerSpeedUp& speedUp = Ball().PlayerTriggerCall<PlayerTriggerSpeedUp>();
+    const Vec3 base = PlayerMgr::Instance().PlayerRotater->BaseSpeed();
+    speedUp.HandleEnter(trigger);
+    EXPECT_EQ(PlayerMgr::Instance().PlayerRotater->RotateSpeed(), base * 2.0f);
+    EXPECT_FALSE(speedUp.CanTrigger());
+    driver->RunFor(0.5);
+    EXPECT_FALSE(speedUp.CanTrigger()) << "0.5 s later it is still disarmed";
+    driver->RunFor(0.5);
+    EXPECT_TRUE(speedUp.CanTrigger());
+    driver->RunFor(9.5);
+    EXPECT_NEAR(PlayerMgr::Instance().PlayerRotater->RotateSpeed().x, base.x, 1e-3) << "back after 7 s and 3 more";
 }
 
 TEST_F(BallRun, AnImportedSongIsPlayedFromItsOwnChartAndClip) {

@@ -60,6 +60,7 @@ using ChangeColorGen = FixedHeightGen<ObstacleType::ChangeColor, 1.0f>;
 using ChangeColorShowGen = FixedHeightGen<ObstacleType::ChangeColorShow, 1.0f>;
 using UvMoverStartGen = FixedHeightGen<ObstacleType::uvMoverStart, 1.0f>;
 using CurvedStartGen = FixedHeightGen<ObstacleType::CurvedStart, 1.0f>;
+using MissPointGen = FixedHeightGen<ObstacleType::MissPoint, 1.0f>;
 
 /// The trigger under a road, sized to the road's blocks.
 class RoadFallGen final : public IObstacleGen {

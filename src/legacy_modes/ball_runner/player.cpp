@@ -74,13 +74,6 @@ void StopGameAndRevive() {
 Player::Player() = default;
 Player::~Player() = default;
 
-template <class T>
-T& Player::PlayerTriggerCall() {
-    auto& cached = m_playerTriggerDic[typeid(T)];
-    if (!cached) cached = std::make_unique<T>();
-    return static_cast<T&>(*cached);
-}
-
 void Player::Fields(FieldList& fields) {
     fields("landEffect", m_landEffect)("explodEffect", m_explodEffect)("speedUpEffect", m_speedUpEffect);
     fields("tail", m_tuoWeiGo)("action", m_PlayerAction)("ChangeColorMats", ChangeColorMats);

@@ -82,7 +82,11 @@ public:
 
     /// The cached handler of that kind, made on first use and kept for the run.
     template <class T>
-    T& PlayerTriggerCall();
+    T& PlayerTriggerCall() {
+        auto& cached = m_playerTriggerDic[typeid(T)];
+        if (!cached) cached = std::make_unique<T>();
+        return static_cast<T&>(*cached);
+    }
 
     void OnHitSoundPoint(const RingData& touched);
     void CheckMissSoundPoint(float dt);
