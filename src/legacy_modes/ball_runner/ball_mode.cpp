@@ -88,6 +88,7 @@ void BallMode::Start() {
     game.LastStartCount = 0;
     RunWindows::Get().Open(RunWindow::Hud);
     RunHud::Get().SetVisible(true);
+    RunHud::Get().ShowPauseButton(true);
     if (Player* ball = Ball()) ball->StartGame();
 }
 

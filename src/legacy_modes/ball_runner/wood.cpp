@@ -3,6 +3,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/particle_system.hpp"
+#include "framework/game_log.hpp"
 #include "gameplay/run/game_manager.hpp"
 #include "gameplay/run/run_hud.hpp"
 #include "gameplay/run/run_windows.hpp"
@@ -113,9 +114,22 @@ Routine Wood::UnShowHpIE() {
     UnShowHp();
 }
 
-void Wood::UnShowHp() {
+void Wood::KillAllCore() {
     KillTweens(*this);
     m_unShowHpCor.Stop();
+}
+
+void Wood::ShowHpClose() {
+    KillAllCore();
+    GameLog::Debug("展示木头");
+    TweenValue(*this, m_currentOffsetTmp, UnSafeOffset, 1, [this](float offset) {
+        m_currentOffsetTmp = offset;
+        FollowGuideTmp();
+    }).OnComplete(*this, [this] { GameLog::Debug("展示木头:{}", m_currentOffsetTmp); });
+}
+
+void Wood::UnShowHp() {
+    KillAllCore();
     m_currentOffsetTmp = SafeOffset;
     FollowGuideTmp();
     if (m_brokeAnim) {

@@ -32,6 +32,10 @@ public:
     void SetIsGoForward(bool on) { m_isGoForward = on; }
     void CheckOffset(int hp);
 
+    /// Rolls the log up close behind the ball, and stops whatever offset move or mend is under way.
+    void ShowHpClose();
+    void KillAllCore();
+
     int HP() const { return m_HP; }
     bool ShowHp() const { return m_showHp; }
     bool IsGoForward() const { return m_isGoForward; }
