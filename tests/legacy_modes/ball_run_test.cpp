@@ -103,6 +103,20 @@ TEST_F(BallRun, ARevivePutsTheBallBackAtTheLastGroundRowTwoSecondsBefore) {
     EXPECT_TRUE(SoundManager::Instance().GetIsPlaying());
 }
 
+TEST_F(BallRun, ANoteLeftBehindByATenthOfASecondIsMissed) {
+    Launch();
+    StartRun();
+    // Left in the middle lane, the ball touches the four notes there from 4444 ms on, and not the one on the right at
+    // 6667 ms: that one is expected until 6767 ms, and then the next one is.
+    const auto expected = [] { return RingDataManager::GetStartTime(***Ball().CurrentNeedHitSoundPoint()); };
+    ASSERT_TRUE(RunToPassTime(6.74f));
+    EXPECT_EQ(GameManager::Instance().HitSoundPointNum, 4);
+    EXPECT_EQ(expected(), 6667);
+    ASSERT_TRUE(RunToPassTime(6.8f));
+    EXPECT_EQ(expected(), 7778);
+    EXPECT_EQ(GameManager::Instance().HitSoundPointNum, 4);
+}
+
 TEST_F(BallRun, AStoppedBallNeitherFallsLaterNorDiesTwice) {
     Launch();
     StartRun();
