@@ -117,6 +117,23 @@ TEST_F(BallRun, ANoteLeftBehindByATenthOfASecondIsMissed) {
     EXPECT_EQ(GameManager::Instance().HitSoundPointNum, 4);
 }
 
+TEST_F(BallRun, TheStoredLatencyStartsTheSongLateOrFurtherIn) {
+    // 300 ms of latency: the song waits until the clock reaches 0.3 s, and starts from its beginning.
+    Launch({"MusicDelayTime=300"});
+    StartRun();
+    EXPECT_FALSE(SoundManager::Instance().GetIsPlaying());
+    ASSERT_TRUE(RunToPassTime(0.34f));
+    ASSERT_TRUE(SoundManager::Instance().GetIsPlaying());
+    EXPECT_NEAR(SoundManager::Instance().audioSource->Time(), Ball().PassTime() - 0.3, 0.03);
+}
+
+TEST_F(BallRun, AnEarlyLatencyStartsTheSongAtOnceThatFarIn) {
+    Launch({"MusicDelayTime=-300"});
+    StartRun();
+    ASSERT_TRUE(SoundManager::Instance().GetIsPlaying());
+    EXPECT_NEAR(SoundManager::Instance().audioSource->Time(), Ball().PassTime() + 0.3, 0.03);
+}
+
 TEST_F(BallRun, AStoppedBallNeitherFallsLaterNorDiesTwice) {
     Launch();
     StartRun();
