@@ -1,0 +1,97 @@
+#include "legacy_modes/ball_runner/triggers.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/scene/message_bus.hpp"
+#include "framework/game_log.hpp"
+#include "gameplay/effects/modify_color.hpp"
+#include "gameplay/run/game_manager.hpp"
+#include "gameplay/run/run_windows.hpp"
+#include "legacy_modes/ball_runner/camera.hpp"
+#include "legacy_modes/ball_runner/player.hpp"
+#include "legacy_modes/ball_runner/player_mgr.hpp"
+#include "legacy_modes/ball_runner/road_manager.hpp"
+#include "legacy_modes/ball_runner/rotater.hpp"
+#include "legacy_modes/ball_runner/wood.hpp"
+
+namespace game::ball {
+namespace {
+
+constexpr float kCameraBackSeconds = 1.3f;
+constexpr float kSpeedUpSpin = 2;
+constexpr int kSpeedUpWoodRelief = 50;
+constexpr float kSpeedUpLength = 7;
+constexpr float kSpeedUpResetSeconds = 3;
+constexpr float kSpeedUpRearmSeconds = 0.8f;
+
+Player* Ball() { return PlayerMgr::Instance().CurrentPlayer.Get(); }
+
+}  // namespace
+
+void PlayerTriggerChangeColor::HandleEnter(Collider&) {
+    if (ModifyColorManager* colours = ModifyColorManager::Instance.Get()) {
+        colours->SetColor(ModifyColorManager::CalColorNoUse(colours->LastColorIndex()));
+    }
+}
+
+void PlayerTriggerDepart::HandleEnter(Collider&) { StopGameAndRevive(); }
+
+void PlayerTriggerDepartEnd::HandleEnter(Collider&) { CameraMgr::Instance().MoveReset(kCameraBackSeconds); }
+
+void PlayerTriggerDepartFront::HandleEnter(Collider& other) {
+    if (!std::exchange(m_isCamMoveDown, true)) CameraMgr::Instance().MoveDown();
+    RoadManager::Instance().departData.OnDepartFront();
+    other.Object().SetActive(false);
+}
+
+void PlayerTriggerDepartFront::HandleExit(Collider&) { GameLog::Error("the split box's front was left"); }
+
+void PlayerTriggerHam::HandleEnter(Collider&) { CameraMgr::Instance().MoveDown(); }
+
+void PlayerTriggerHam::HandleExit(Collider&) { CameraMgr::Instance().MoveReset(kCameraBackSeconds); }
+
+void PlayerTriggerObstacle::HandleEnter(Collider& other) {
+    StopGameAndRevive();
+    if (Player* ball = Ball()) ball->CheckObstacleOverlay(other);
+}
+
+void PlayerTriggerSpeedUp::HandleEnter(Collider& other) {
+    if (const SpeedUp* speedUp = other.Object().Get<SpeedUp>(); speedUp && !speedUp->CanSpeedUp) return;
+    if (!m_state->canTrigger) return GameLog::Debug("m_canTrigger:{}", m_state->canTrigger);
+    if (m_Cor.Running()) GameLog::Debug("m_Cor Stop");
+    m_Cor.Stop();
+    m_state->canTrigger = false;
+    CameraMgr::Instance().MoveUp(m_startTime);
+    m_state->timing = 0;
+    m_Cor = GameManager::Instance().Start(Reset(m_state));
+    Player* ball = Ball();
+    if (ball && ball->SpeedUpEffect()) ball->SpeedUpEffect()->Play();
+    if (Rotater* spin = PlayerMgr::Instance().PlayerRotater.Get()) spin->AddRotateSpeed(kSpeedUpSpin);
+    MessageBus::Send("PlayerInAir", true);
+    if (Wood* wood = PlayerMgr::Instance().Wood.Get()) wood->ReduceHp(kSpeedUpWoodRelief);
+}
+
+Routine PlayerTriggerSpeedUp::Reset(std::shared_ptr<State> state) {
+    const auto reviving = [] { return RunWindows::Get().IsOpen(RunWindow::Revive); };
+    while (true) {
+        if (!GameManager::Instance().PauseGame) state->timing += static_cast<float>(Time::Delta());
+        if (state->timing >= kSpeedUpRearmSeconds || reviving()) break;
+        co_await NextFrame{};
+    }
+    state->canTrigger = true;
+    while (true) {
+        if (!GameManager::Instance().PauseGame) state->timing += static_cast<float>(Time::Delta());
+        if (!(GameManager::Instance().PauseGame || state->timing < kSpeedUpLength) || reviving()) break;
+        co_await NextFrame{};
+    }
+    Player* ball = Ball();
+    if (!ball || !ball->SpeedUpEffect()) co_return;
+    GameLog::Debug("_Reset");
+    ball->SpeedUpEffect()->Stop();
+    CameraMgr::Instance().MoveReset(kSpeedUpResetSeconds);
+    if (Rotater* spin = PlayerMgr::Instance().PlayerRotater.Get()) spin->ResetRotateSpeed(kSpeedUpResetSeconds);
+    MessageBus::Send("PlayerInAir", false);
+}
+
+}  // namespace game::ball

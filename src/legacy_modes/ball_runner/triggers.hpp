@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/animation/tween.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/scene/routine.hpp"
+#include "framework/prelude.hpp"
+
+namespace game::ball {
+
+/// What the ball does on touching a trigger of one kind. One of each kind lives for a run.
+class IPlayerTrigger {
+public:
+    virtual ~IPlayerTrigger() = default;
+    virtual void HandleEnter(Collider& other) = 0;
+    virtual void HandleExit(Collider& other) = 0;
+};
+
+class PlayerTriggerChangeColor final : public IPlayerTrigger {
+public:
+    void HandleEnter(Collider& other) override;
+    void HandleExit(Collider&) override {}
+};
+
+class PlayerTriggerDepart final : public IPlayerTrigger {
+public:
+    void HandleEnter(Collider& other) override;
+    void HandleExit(Collider&) override {}
+};
+
+class PlayerTriggerDepartEnd final : public IPlayerTrigger {
+public:
+    void HandleEnter(Collider& other) override;
+    void HandleExit(Collider&) override {}
+};
+
+class PlayerTriggerDepartFront final : public IPlayerTrigger {
+public:
+    void HandleEnter(Collider& other) override;
+    void HandleExit(Collider& other) override;
+
+private:
+    bool m_isCamMoveDown = false;
+};
+
+class PlayerTriggerHam final : public IPlayerTrigger {
+public:
+    void HandleEnter(Collider& other) override;
+    void HandleExit(Collider& other) override;
+};
+
+class PlayerTriggerObstacle final : public IPlayerTrigger {
+public:
+    void HandleEnter(Collider& other) override;
+    void HandleExit(Collider&) override {}
+};
+
+/// The camera lifts and the spin doubles for a while; the ball keeps its speed.
+class PlayerTriggerSpeedUp final : public IPlayerTrigger {
+public:
+    void HandleEnter(Collider& other) override;
+    void HandleExit(Collider&) override {}
+
+    bool CanTrigger() const { return m_state->canTrigger; }
+
+    /// Shared with the reset, which may outlive the ball.
+    struct State {
+        bool canTrigger = true;
+        float timing = 0;
+    };
+
+private:
+    static Routine Reset(std::shared_ptr<State> state);
+
+    static constexpr float m_startTime = 1;
+    RoutineHandle m_Cor;
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+}  // namespace game::ball
