@@ -58,7 +58,7 @@ TEST(OutfitPreview, ASwitchTwoFramesLaterHandsTheHairToTheRunner) {
     EXPECT_EQ(&runner.Require<PlayerController>().CurrentHair->Object(), &model.Require("Styles/2"));
 }
 
-TEST(BallCamera, FollowsTheBallsAnchorWhenThereIsOne) {
+TEST(HairCamera, FollowsTheBallsAnchorWhenThereIsOne) {
     SceneObject& camera = Build("{CMCamera: {}, VirtualCamera: {followOffset: [0, 3, -5]}}");
     SceneObject& anchor = Build("name: Anchor");
     CMCamera& wrapper = camera.Require<CMCamera>();

@@ -12,6 +12,7 @@ void WireLayers() {
     WireRunWindows();
     WireDevtools();
     WireDiy();
+    WireLegacyModes();
 }
 
 }  // namespace game

@@ -14,5 +14,6 @@ void WireRunHud();
 void WireRunWindows();
 void WireDevtools();
 void WireDiy();
+void WireLegacyModes();
 
 }  // namespace game
