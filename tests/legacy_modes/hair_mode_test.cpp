@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 #include "gameplay/run/game_controller.hpp"
 #include "gameplay/run/game_manager.hpp"
@@ -49,6 +50,26 @@ TEST_F(HairGame, PlaysItsOwnSongAndLaysItsRoadToTheLastRow) {
     const ScoreBoard& boards = *ScoreBoard::Instance;
     EXPECT_GT(boards.Object().Position().z, 290);
     EXPECT_NE(boards.GetScorePosition(100), Vec3{});
+}
+
+TEST_F(HairGame, ASecondSongLaysItsLevelAfreshWithNothingOfTheFirstLeft) {
+    // What the clock holds of a level that has just been built, before she has run.
+    const auto held = [] {
+        const GameController& clock = GameController::Instance();
+        return std::tuple(clock.Object().ChildCount(), clock.NeedRecyleContent->ChildCount(),
+                          clock.MoveStageTrs->ChildCount());
+    };
+    const auto first = held();
+    driver->Play(R"(
+tap GuideWnd/StartBtn
+pilot on
+until SettlementWnd 200
+tap SettlementWnd/GetBounsBtn
+until PrepareWnd
+gone DownloadWnd
+wait 1
+)");
+    EXPECT_EQ(held(), first);
 }
 
 TEST(HairModeCharts, TakesOnlyChartsInItsOwnLayout) {
