@@ -3,6 +3,7 @@
 #include <optional>
 #include <tuple>
 
+#include "framework/my_data_manager.hpp"
 #include "gameplay/run/game_controller.hpp"
 #include "gameplay/run/game_manager.hpp"
 #include "legacy_modes/hair_runner/hair_mode.hpp"
@@ -70,6 +71,17 @@ gone DownloadWnd
 wait 1
 )");
     EXPECT_EQ(held(), first);
+}
+
+TEST_F(HairGame, TheDevelopersAutoRunSteersHerToTheHairOfEachRow) {
+    MyDataManager::isAutoRun = true;
+    driver->Play("tap GuideWnd/StartBtn");
+    const SceneObject& body = *PlayerController::Instance->GetControllerPlayer();
+    // The hair moves from the middle lane to the next one on the right at 5 556 ms; she goes half a second ahead.
+    ASSERT_TRUE(driver->RunUntil([] { return GameController::Instance().GameTimer > 4.9; }, 10));
+    EXPECT_NEAR(body.LocalPosition().x, 0, 1e-3);
+    ASSERT_TRUE(driver->RunUntil([] { return GameController::Instance().GameTimer > 5.5; }, 10));
+    EXPECT_NEAR(body.LocalPosition().x, 1, 1e-3);
 }
 
 TEST(HairModeCharts, TakesOnlyChartsInItsOwnLayout) {
