@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
+#include "framework/my_data_manager.hpp"
 #include "gameplay/run/game_controller.hpp"
 #include "gameplay/run/game_manager.hpp"
 #include "legacy_modes/hair_runner/hair_mode.hpp"
@@ -49,6 +51,37 @@ TEST_F(HairGame, PlaysItsOwnSongAndLaysItsRoadToTheLastRow) {
     const ScoreBoard& boards = *ScoreBoard::Instance;
     EXPECT_GT(boards.Object().Position().z, 290);
     EXPECT_NE(boards.GetScorePosition(100), Vec3{});
+}
+
+TEST_F(HairGame, ASecondSongLaysItsLevelAfreshWithNothingOfTheFirstLeft) {
+    // What the clock holds of a level that has just been built, before she has run.
+    const auto held = [] {
+        const GameController& clock = GameController::Instance();
+        return std::tuple(clock.Object().ChildCount(), clock.NeedRecyleContent->ChildCount(),
+                          clock.MoveStageTrs->ChildCount());
+    };
+    const auto first = held();
+    driver->Play(R"(
+tap GuideWnd/StartBtn
+pilot on
+until SettlementWnd 200
+tap SettlementWnd/GetBounsBtn
+until PrepareWnd
+gone DownloadWnd
+wait 1
+)");
+    EXPECT_EQ(held(), first);
+}
+
+TEST_F(HairGame, TheDevelopersAutoRunSteersHerToTheHairOfEachRow) {
+    MyDataManager::isAutoRun = true;
+    driver->Play("tap GuideWnd/StartBtn");
+    const SceneObject& body = *PlayerController::Instance->GetControllerPlayer();
+    // The hair moves from the middle lane to the next one on the right at 5 556 ms; she goes half a second ahead.
+    ASSERT_TRUE(driver->RunUntil([] { return GameController::Instance().GameTimer > 4.9; }, 10));
+    EXPECT_NEAR(body.LocalPosition().x, 0, 1e-3);
+    ASSERT_TRUE(driver->RunUntil([] { return GameController::Instance().GameTimer > 5.5; }, 10));
+    EXPECT_NEAR(body.LocalPosition().x, 1, 1e-3);
 }
 
 TEST(HairModeCharts, TakesOnlyChartsInItsOwnLayout) {

@@ -163,6 +163,15 @@ TEST(Countdowns, FireOnceAnIntervalHasPassedAndHoldWhilePaused) {
     timer.StartTimer(5, 1, owner, record);
     RunSeconds(5.05);
     EXPECT_EQ(events.size(), 4u);
+
+    // A callback ends with its owner, while its countdown stays in the list.
+    events.clear();
+    auto brief = std::make_unique<Owner>();
+    const TimerPtr orphan = timer.StartTimer(1, 1, *brief, record);
+    brief.reset();
+    RunSeconds(1.5);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(orphan->mEventHandler.Empty());
 }
 
 /// Boards 1.35 apart from 10 to 100, below the column at y 0.

@@ -225,6 +225,19 @@ TEST_F(Controller, StatesSwitchTheBodyHairAndClock) {
     EXPECT_NEAR(runner->Position().y, -3, 1e-3);
 }
 
+TEST(RunnerBody, AKinematicBodyStopsFallingAndFallsAgainWhenLetGo) {
+    SceneObject& runner =
+        Build("{PlayerController: {}, children: [{name: FemalePlayer, Rigidbody: {useGravity: true}}]}");
+    RunFrames();
+    PlayerController& controller = runner.Require<PlayerController>();
+    const Rigidbody& body = *controller.GetPlayerRigibody();
+    controller.SetKinematic(true);
+    controller.SetKinematic(true);
+    EXPECT_FALSE(body.useGravity);
+    controller.SetKinematic(false);
+    EXPECT_TRUE(body.useGravity);
+}
+
 TEST_F(Controller, ASawCutsTheHairItMeetsAndOnlyABareHeadEndsTheRun) {
     runner->Require<Character>().ExecuteAddHair(1);
     int bareHeads = 0;

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/virtual_camera.hpp"
+#include "framework/my_data_manager.hpp"
 #include "framework/numbers.hpp"
 #include "framework/tables/song_data_manager.hpp"
 #include "framework/tables/table_parser.hpp"
@@ -121,7 +122,7 @@ class HairRunStep final : public Component {
 public:
     void Steer(float screens) {
         SceneObject* body = Body();
-        if (!body || !Running()) return;
+        if (!body || !Running() || MyDataManager::isAutoRun) return;
         const Vec3 at = body->LocalPosition();
         body->SetLocalPosition(
             {Clamp(at.x + screens * HairMode::kUnitsPerScreen, -HairMode::kLaneLimit, HairMode::kLaneLimit), at.y,
@@ -142,9 +143,17 @@ private:
         ShowRoadNearby();
         if (!Running()) return;
         MyInputManager::Instance().MyUpdate();
+        if (MyDataManager::isAutoRun) AutoRun();
         const double z = GameController::Instance().GameTimer * PlayerController::Player_Speed;
         const Vec3 at = Object().Position();
         Object().SetPosition({at.x, at.y, static_cast<float>(z)});
+    }
+
+    /// The developer's auto-run steers her by the chart, a row at a time, in place of the finger.
+    static void AutoRun() {
+        PlayerController* controller = Controller();
+        const State state = controller->PlayerState();
+        if (state == State::Run || state == State::Swing) controller->AutoRun(state);
     }
 
     /// Only the pieces near her are drawn; the level is long, and most of it is far away.

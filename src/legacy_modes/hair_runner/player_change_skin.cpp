@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine//render/mesh_renderer.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "framework/my_data_manager.hpp"
 #include "legacy_modes/hair_runner/player_controller.hpp"
 

@@ -204,7 +204,11 @@ void PlayerController::SetChildV3(Vec3 localPosition) {
 }
 
 void PlayerController::SetKinematic(bool kinematic) {
-    if (_rigifbody) _rigifbody->useGravity = !kinematic && _rigifbody->useGravity;
+    if (!_rigifbody || kinematic == m_kinematic) return;
+    m_kinematic = kinematic;
+    // A kinematic body does not fall; letting it go gives it back the gravity that it had.
+    if (kinematic) m_gravityBeforeKinematic = std::exchange(_rigifbody->useGravity, false);
+    if (!kinematic) _rigifbody->useGravity = m_gravityBeforeKinematic;
 }
 
 void PlayerController::SetChair(SceneObject* seat, float poleLength) {

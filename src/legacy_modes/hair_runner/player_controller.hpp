@@ -125,7 +125,8 @@ private:
     int _holeIndex = -1;
     int _magnetIndex = -1;
     float _currentPointTime = 0;
-    bool m_bodyFrozen = true;
+    bool m_kinematic = false;
+    bool m_gravityBeforeKinematic = false;
 
     /// Stands in for the body while the camera stays where she fell.
     Handle<SceneObject> m_fallMarker;

@@ -56,6 +56,20 @@ void SpawnItem::OnCreate() {
 
 void SpawnItem::OnFirstFrame() { _stairGo = GetEntityByEItemType(EItemType::Cube); }
 
+void SpawnItem::OnDestroy() {
+    // The clock outlives the level, so the road, the holes, the items and the stages below it go with the level:
+    // otherwise the next song's level is laid over this one, saws and holes included.
+    for (const auto& piece : LaidPieces) Destroy(piece.Get());
+    for (const auto& parent : m_roadParents) Destroy(parent.Get());
+    GameController* clock = GameController::Find();
+    if (!clock) return;
+    for (SceneObject* holder : {clock->NeedRecyleContent.Get(), clock->MoveStageTrs.Get()}) {
+        if (!holder) continue;
+        for (SceneObject* child : holder->Children()) Destroy(child);
+    }
+    if (clock->MoveStageTrs) Destroy(clock->MoveStageTrs->Get<MoveStageController>());
+}
+
 Template SpawnItem::GetEntityByEItemType(EItemType type) {
     GameController* clock = GameController::Find();
     if (type == EItemType::Road_Test01 && clock && clock->IsCanChangeRoadBorder) {
@@ -194,6 +208,7 @@ Routine SpawnItem::SpawnRoad() {
         }
     } else {
         roadParent = &SceneObject::Create("Road" + std::to_string(parentCounter++), ClockObject());
+        m_roadParents.push_back(roadParent);
         float start = GetPosZByTime(_swingStartTime.front());
         float end = GetPosZByTime(_swingEndTime.front());
         _swingStartTime.pop_front();
@@ -206,6 +221,7 @@ Routine SpawnItem::SpawnRoad() {
             if (Between(z, start + 2, end - 2.5f)) {
                 if (!std::exchange(inSwing, true)) {
                     roadParent = &SceneObject::Create("Road" + std::to_string(parentCounter++), ClockObject());
+                    m_roadParents.push_back(roadParent);
                 }
                 continue;
             }

@@ -153,6 +153,7 @@ private:
 
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnDestroy() override;
 
     SceneObject& LayPiece(SceneObject* parent, float z);
     void NextHole(PendingHole& hole);
@@ -165,6 +166,9 @@ private:
 
     Handle<SceneObject> _buildingParent;
     MaterialRef m_borderMaterial;
+
+    /// The parents of the road beside the swings, below the clock.
+    std::vector<Handle<SceneObject>> m_roadParents;
 };
 
 }  // namespace game::hair
