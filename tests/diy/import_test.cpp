@@ -107,6 +107,8 @@ TEST_F(DiyImport, AnyReadableFileBecomesTheCurrentSongAndAnyOtherGivesAToast) {
             std::filesystem::resize_file(path, bytes);
         };
     };
+    Recording earlyBeats(40);
+    for (double time = 0.5; time < 8; time += 0.5) earlyBeats.AddHit(time);
     const Case kCases[] = {
         {"plain.wav", save(Song(40)), ""},
         {"100% #1 \"live\" it's.mp3", save(Song(40), support::kMp3), ""},
@@ -120,6 +122,8 @@ TEST_F(DiyImport, AnyReadableFileBecomesTheCurrentSongAndAnyOtherGivesAToast) {
         {"words.ogg", write("These words are no song."), "unable_to_find_mp3_file"},
         {"short.opus", save(Song(20, 48000), support::kOpus), "over_30_seconds"},
         {"silence.wav", save(Recording(40)), "diy_no_beat"},
+        // Beats in the first eight seconds alone are charted, but leave no room for a level.
+        {"early beats.wav", save(earlyBeats), "diy_no_beat"},
     };
     for (const Case& test : kCases) {
         SCOPED_TRACE(test.file);
