@@ -76,6 +76,16 @@ protected:
         return IsReady(name);
     }
 
+    /// The pilot rides the current song to the results, which are then put away.
+    void PlayToTheEnd() {
+        driver->Play("tap PrepareWnd/StartBtn\npilot on\nuntil SettlementWnd 300\npilot off");
+        // The results and what they lead to are tested elsewhere.
+        for (IWindow* window :
+             std::initializer_list<IWindow*>{GetRewardWnd::Find(), RateUsWnd::Find(), SettlementWnd::Find()}) {
+            if (window) window->Close();
+        }
+    }
+
     bool IsStored(const std::string& name) const {
         return FileExists(DIYData::NotesFolder() + "/" + name + ".txt") &&
                !Preferences::GetString("DIYaudioPath" + std::to_string(GlobalFunc::GetDIYSongId(name))).empty();
@@ -135,11 +145,14 @@ TEST_F(DiyImport, AnyReadableFileBecomesTheCurrentSongAndAnyOtherGivesAToast) {
         }
         EXPECT_EQ(IsStored(StemOf(path)), test.toastKey.empty());
         EXPECT_FALSE(AdWatingWnd::Exist());
+        if (test.toastKey.empty()) {
+            PlayToTheEnd();
+            EXPECT_EQ(deaths, 0);
+        }
     }
 
     // The game goes on with the last song that could be imported, whose music stops sooner than its file says.
     EXPECT_EQ(GameManager::Instance().CurrentSongData()->Name, "cut short");
-    driver->Play("tap PrepareWnd/StartBtn\npilot on\nuntil SettlementWnd 120");
 }
 
 TEST_F(DiyImport, AFailedImportLetsThePlayerLeaveAndKeepsTheSongsFirstChart) {
@@ -249,13 +262,8 @@ TEST_F(DiyImport, ThePilotFinishesTheImportsOfEveryBuiltInSongAndOfVeryDenseAndV
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         ASSERT_TRUE(Import(path));
-        driver->Play("tap PrepareWnd/StartBtn\npilot on\nuntil SettlementWnd 300\npilot off");
+        PlayToTheEnd();
         EXPECT_EQ(deaths, 0);
-        // The results and what they lead to are tested elsewhere.
-        for (IWindow* window :
-             std::initializer_list<IWindow*>{GetRewardWnd::Find(), RateUsWnd::Find(), SettlementWnd::Find()}) {
-            if (window) window->Close();
-        }
     }
 }
 
