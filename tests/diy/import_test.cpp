@@ -196,6 +196,13 @@ TEST_F(DiyImport, ASongWhoseFileIsGoneGivesAToastAndTheGameGoesBack) {
     EXPECT_FALSE(FileExists(DIYData::NotesFolder() + "/gone.txt"));
 }
 
+TEST_F(DiyImport, AnImportedSongIsListedByItsWholeName) {
+    ASSERT_TRUE(Import(Save("Mr. Blue Sky.wav", Song(40))));
+    driver->Play(
+        "tap PrepareWnd/SonglistBtn\ntap SongListWnd/MySongs\n"
+        "expect text \"SongListWnd/DIYSongCard/songName\" \"Mr. Blue Sky\"");
+}
+
 TEST_F(DiyImport, AFileSharedByAnotherAppIsImportedOnceThePlayerConfirms) {
     SceneObject* behaviour = FindObject("SongImportBehaviour");
     ASSERT_TRUE(behaviour);
