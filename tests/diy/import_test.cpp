@@ -155,11 +155,22 @@ TEST_F(DiyImport, AnyReadableFileBecomesTheCurrentSongAndAnyOtherGivesAToast) {
     EXPECT_EQ(GameManager::Instance().CurrentSongData()->Name, "cut short");
 }
 
-TEST_F(DiyImport, AFailedImportLetsThePlayerLeaveAndKeepsTheSongsFirstChart) {
+TEST_F(DiyImport, AFileImportedAgainReplacesItsChartAndAFailedImportKeepsIt) {
     const std::string path = Save("song.wav", Song(40));
     ASSERT_TRUE(Import(path));
     const std::string chartFile = DIYData::NotesFolder() + "/song.txt";
-    const auto firstChart = ReadFile(chartFile);
+    const auto oldChart = ReadFile(chartFile);
+
+    // The song is already the current one: the import is over once its chart has changed and the song is loaded again.
+    Save("song.wav", Song(50));
+    GlobalFunc::StartDIY(path);
+    ASSERT_TRUE(driver->RunUntil([&] { return ReadFile(chartFile) != oldChart; }, 60));
+    driver->RunFor(1);
+    ASSERT_TRUE(driver->RunUntil([] { return IsReady("song"); }, 20));
+    const auto newChart = ReadFile(chartFile);
+    EXPECT_EQ(ListFiles(DIYData::NotesFolder()).size(), 1u);
+    EXPECT_EQ(Preferences::GetInt("CurrentSongData_Id"), GlobalFunc::GetDIYSongId("song"));
+    EXPECT_LT(GlobalFunc::GetDIYSongId("song"), 0);
 
     Save("song.wav", Song(20));
     DIYSongCofirmWnd::AskToImport(path);
@@ -167,7 +178,7 @@ TEST_F(DiyImport, AFailedImportLetsThePlayerLeaveAndKeepsTheSongsFirstChart) {
     EXPECT_TRUE(driver->RunUntil([] { return ShowsToast("over_30_seconds"); }, 60));
     EXPECT_FALSE(DIYSongCofirmWnd::Exist());
     EXPECT_FALSE(AdWatingWnd::Exist());
-    EXPECT_EQ(ReadFile(chartFile), firstChart);
+    EXPECT_EQ(ReadFile(chartFile), newChart);
     EXPECT_TRUE(IsReady("song"));
 }
 
