@@ -161,7 +161,9 @@ TEST_F(DiyChartController, ANewerClipEndsAnOlderOneAtAnyStage) {
 
     EXPECT_EQ(*analysing, ChartState::Superseded);
     EXPECT_EQ(*aboutToWrite, ChartState::Superseded);
-    EXPECT_THAT(ListFiles(DataFolder::Path("DIYNotes")), testing::ElementsAre(testing::EndsWith("/newest.txt")));
+    EXPECT_TRUE(Stored("newest"));
+    EXPECT_FALSE(Stored("analysing"));
+    EXPECT_FALSE(Stored("about to write"));
 }
 
 TEST_F(DiyChartController, ACutFileCountsForWhatItHolds) {

@@ -76,6 +76,16 @@ protected:
         return IsReady(name);
     }
 
+    /// The pilot rides the current song to the results, which are then put away.
+    void PlayToTheEnd() {
+        driver->Play("tap PrepareWnd/StartBtn\npilot on\nuntil SettlementWnd 300\npilot off");
+        // The results and what they lead to are tested elsewhere.
+        for (IWindow* window :
+             std::initializer_list<IWindow*>{GetRewardWnd::Find(), RateUsWnd::Find(), SettlementWnd::Find()}) {
+            if (window) window->Close();
+        }
+    }
+
     bool IsStored(const std::string& name) const {
         return FileExists(DIYData::NotesFolder() + "/" + name + ".txt") &&
                !Preferences::GetString("DIYaudioPath" + std::to_string(GlobalFunc::GetDIYSongId(name))).empty();
@@ -107,6 +117,8 @@ TEST_F(DiyImport, AnyReadableFileBecomesTheCurrentSongAndAnyOtherGivesAToast) {
             std::filesystem::resize_file(path, bytes);
         };
     };
+    Recording earlyBeats(40);
+    for (double time = 0.5; time < 8; time += 0.5) earlyBeats.AddHit(time);
     const Case kCases[] = {
         {"plain.wav", save(Song(40)), ""},
         {"100% #1 \"live\" it's.mp3", save(Song(40), support::kMp3), ""},
@@ -120,6 +132,8 @@ TEST_F(DiyImport, AnyReadableFileBecomesTheCurrentSongAndAnyOtherGivesAToast) {
         {"words.ogg", write("These words are no song."), "unable_to_find_mp3_file"},
         {"short.opus", save(Song(20, 48000), support::kOpus), "over_30_seconds"},
         {"silence.wav", save(Recording(40)), "diy_no_beat"},
+        // Beats in the first eight seconds alone are charted, but leave no room for a level.
+        {"early beats.wav", save(earlyBeats), "diy_no_beat"},
     };
     for (const Case& test : kCases) {
         SCOPED_TRACE(test.file);
@@ -131,18 +145,32 @@ TEST_F(DiyImport, AnyReadableFileBecomesTheCurrentSongAndAnyOtherGivesAToast) {
         }
         EXPECT_EQ(IsStored(StemOf(path)), test.toastKey.empty());
         EXPECT_FALSE(AdWatingWnd::Exist());
+        if (test.toastKey.empty()) {
+            PlayToTheEnd();
+            EXPECT_EQ(deaths, 0);
+        }
     }
 
     // The game goes on with the last song that could be imported, whose music stops sooner than its file says.
     EXPECT_EQ(GameManager::Instance().CurrentSongData()->Name, "cut short");
-    driver->Play("tap PrepareWnd/StartBtn\npilot on\nuntil SettlementWnd 120");
 }
 
-TEST_F(DiyImport, AFailedImportLetsThePlayerLeaveAndKeepsTheSongsFirstChart) {
+TEST_F(DiyImport, AFileImportedAgainReplacesItsChartAndAFailedImportKeepsIt) {
     const std::string path = Save("song.wav", Song(40));
     ASSERT_TRUE(Import(path));
     const std::string chartFile = DIYData::NotesFolder() + "/song.txt";
-    const auto firstChart = ReadFile(chartFile);
+    const auto oldChart = ReadFile(chartFile);
+
+    // The song is already the current one: the import is over once its chart has changed and the song is loaded again.
+    Save("song.wav", Song(50));
+    GlobalFunc::StartDIY(path);
+    ASSERT_TRUE(driver->RunUntil([&] { return ReadFile(chartFile) != oldChart; }, 60));
+    driver->RunFor(1);
+    ASSERT_TRUE(driver->RunUntil([] { return IsReady("song"); }, 20));
+    const auto newChart = ReadFile(chartFile);
+    EXPECT_EQ(ListFiles(DIYData::NotesFolder()).size(), 1u);
+    EXPECT_EQ(Preferences::GetInt("CurrentSongData_Id"), GlobalFunc::GetDIYSongId("song"));
+    EXPECT_LT(GlobalFunc::GetDIYSongId("song"), 0);
 
     Save("song.wav", Song(20));
     DIYSongCofirmWnd::AskToImport(path);
@@ -150,7 +178,7 @@ TEST_F(DiyImport, AFailedImportLetsThePlayerLeaveAndKeepsTheSongsFirstChart) {
     EXPECT_TRUE(driver->RunUntil([] { return ShowsToast("over_30_seconds"); }, 60));
     EXPECT_FALSE(DIYSongCofirmWnd::Exist());
     EXPECT_FALSE(AdWatingWnd::Exist());
-    EXPECT_EQ(ReadFile(chartFile), firstChart);
+    EXPECT_EQ(ReadFile(chartFile), newChart);
     EXPECT_TRUE(IsReady("song"));
 }
 
@@ -177,6 +205,13 @@ TEST_F(DiyImport, ASongWhoseFileIsGoneGivesAToastAndTheGameGoesBack) {
     ASSERT_TRUE(driver->RunUntil([] { return ShowsToast("unable_to_find_mp3_file"); }, 20));
     ASSERT_TRUE(driver->RunUntil([] { return IsReady("kept"); }, 20));
     EXPECT_FALSE(FileExists(DIYData::NotesFolder() + "/gone.txt"));
+}
+
+TEST_F(DiyImport, AnImportedSongIsListedByItsWholeName) {
+    ASSERT_TRUE(Import(Save("Mr. Blue Sky.wav", Song(40))));
+    driver->Play(
+        "tap PrepareWnd/SonglistBtn\ntap SongListWnd/MySongs\n"
+        "expect text \"SongListWnd/DIYSongCard/songName\" \"Mr. Blue Sky\"");
 }
 
 TEST_F(DiyImport, AFileSharedByAnotherAppIsImportedOnceThePlayerConfirms) {
@@ -245,13 +280,8 @@ TEST_F(DiyImport, ThePilotFinishesTheImportsOfEveryBuiltInSongAndOfVeryDenseAndV
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         ASSERT_TRUE(Import(path));
-        driver->Play("tap PrepareWnd/StartBtn\npilot on\nuntil SettlementWnd 300\npilot off");
+        PlayToTheEnd();
         EXPECT_EQ(deaths, 0);
-        // The results and what they lead to are tested elsewhere.
-        for (IWindow* window :
-             std::initializer_list<IWindow*>{GetRewardWnd::Find(), RateUsWnd::Find(), SettlementWnd::Find()}) {
-            if (window) window->Close();
-        }
     }
 }
 

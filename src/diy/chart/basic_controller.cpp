@@ -7,6 +7,7 @@
 #include "diy/analysis/tambrel.hpp"
 #include "diy/chart/chart_generator.hpp"
 #include "diy/chart/diy_notes_writer.hpp"
+#include "diy/chart/live_level.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/wall_clock.hpp"
 #include "engine/scene/handlers.hpp"
@@ -71,7 +72,10 @@ Routine BasicController::CreatePoint(AudioClipPtr clip) {
     if (length < kShortestClipSeconds) co_return Finish(ChartState::TooShort);
 
     const std::vector<RingData> chart = GenerateChart(song, clip->SampleRate(), Random());
-    if (chart.empty()) co_return Finish(ChartState::TooFewOnsets);
+    // A chart that gives the surfer no level would be stored and listed, and then fail each time it is loaded.
+    if (chart.empty() || !LiveLevelOf(chart, {.seconds = length, .sampleRate = clip->SampleRate()})) {
+        co_return Finish(ChartState::TooFewOnsets);
+    }
 
     co_await NextFrame{};
     Finish(WriteChart(clip->Name() + ".txt", chart) ? ChartState::Written : ChartState::WriteFailed);

@@ -14,6 +14,7 @@ enum class ChartState {
     /// A newer clip has taken its place. This is no failure to tell the player of.
     Superseded,
     TooShort,
+    /// Too few to chart, or too few to make a level of.
     TooFewOnsets,
     WriteFailed,
 };

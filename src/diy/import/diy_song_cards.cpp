@@ -62,7 +62,10 @@ void DIYSongCard::Initialize() {
 
 void DIYSongCard::OnSetTableItem() {
     m_songData = Row<SongData>();
-    SetText("songName", m_songData ? StemOf(m_songData->Name) : "");
+    // A file of the music folder is named by its path, which has no id yet; an imported song by its clip, whose name
+    // may hold a dot of its own.
+    const bool isFile = m_songData && m_songData->SongId == 0;
+    SetText("songName", !m_songData ? "" : isFile ? StemOf(m_songData->Name) : m_songData->Name);
 }
 
 void DIYSongCard::OnClickSelf() {
