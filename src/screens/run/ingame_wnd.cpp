@@ -153,4 +153,12 @@ void IngameWnd::PlayAttackTypeAnim(AttackType attackType, float value) {
     popUp.Require<Animator>().SetTrigger("play");
 }
 
+void IngameWnd::HideScoreAndJudgements() {
+    SetShown("ScoreTxt", false);
+    for (const AttackType judgement :
+         {AttackType::Miss, AttackType::Perfect, AttackType::GOOD, AttackType::EXCELLENT, AttackType::MARVELOUS}) {
+        SetShown(kPopUps[static_cast<int>(judgement)], false);
+    }
+}
+
 }  // namespace game

@@ -37,6 +37,7 @@ public:
 
     void PlayAttackTypeAnim(AttackType attackType, float value);
     void ShowPauseButton(bool shown) { SetShown("PauseBtn", shown); }
+    void HideScoreAndJudgements();
 
 private:
     static constexpr size_t kStarCount = 3;
