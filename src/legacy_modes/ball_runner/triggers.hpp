@@ -23,6 +23,22 @@ public:
     void HandleExit(Collider&) override {}
 };
 
+/// Bends the world a step further to one side, or up or down, for each direction the marker names.
+class PlayerTriggerCurvedStart final : public IPlayerTrigger {
+public:
+    void HandleEnter(Collider& other) override;
+    void HandleExit(Collider&) override {}
+
+private:
+    static constexpr float m_LeftRightValue = 1;
+    static constexpr float m_UpDownValue = 2;
+    static constexpr float m_duration = 8;
+    float m_CurrentLeftRightSize = 0;
+    float m_CurrentUpDownSize = 0;
+    Owner m_tweens;
+    Tween m_leftRightTween, m_upDownTween;
+};
+
 class PlayerTriggerDepart final : public IPlayerTrigger {
 public:
     void HandleEnter(Collider& other) override;
