@@ -3,6 +3,8 @@
 #include "content/sound_manager.hpp"
 #include "diy/chart/diy_notes_writer.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/scene/template.hpp"
 #include "framework/tables/diy_data.hpp"
 #include "framework/tables/song_data_manager.hpp"
@@ -10,6 +12,8 @@
 #include "gameplay/run/game_manager.hpp"
 #include "gameplay/run/run_mode.hpp"
 #include "gameplay/run/run_windows.hpp"
+#include "legacy_modes/ball_runner/camera.hpp"
+#include "legacy_modes/ball_runner/obstacles.hpp"
 #include "legacy_modes/ball_runner/player.hpp"
 #include "legacy_modes/ball_runner/player_mgr.hpp"
 #include "legacy_modes/ball_runner/road_manager.hpp"
@@ -148,6 +152,29 @@ TEST_F(BallRun, AStoppedBallNeitherFallsLaterNorDiesTwice) {
     EXPECT_FALSE(Ball().CanFall());
     EXPECT_EQ(Ball().Object().LocalPosition().y, y);
     EXPECT_EQ(GameManager::Instance().DieNum, deaths);
+}
+
+TEST_F(BallRun, ARevivePastTheFirstRoadsFallBoxLeavesTheCameraWhereItIs) {
+    Launch();
+    StartRun();
+    ASSERT_TRUE(RunToPassTime(10));
+    // Drop the ball into the intro's fall box, well after the rows of later roads have gone by.
+    SceneObject* fallBox = nullptr;
+    for (const Handle<SceneObject>& piece : Level().Roads.front()->ObstacleList) {
+        if (piece && piece->Get<RoadFall>()) fallBox = piece.Get();
+    }
+    ASSERT_NE(fallBox, nullptr);
+    Ball().Object().SetPosition(fallBox->Get<BoxCollider>()->WorldShape().centre);
+    NoteTeleport();
+    ASSERT_TRUE(driver->RunUntil([] { return RunWindows::Get().IsOpen(RunWindow::Revive); }, 1));
+    ASSERT_EQ(Ball().CurrentRoad(), Level().Roads.front().Get());
+
+    // The rows it goes back to lie on a later road, and the first road has none before it to turn the camera to.
+    const float anchorX = PlayerMgr::Instance().GudingTmp->m_localPosX;
+    Ball().Revive();
+    EXPECT_EQ(PlayerMgr::Instance().GudingTmp->m_localPosX, anchorX);
+    EXPECT_EQ(Ball().Object().LocalPosition().x, anchorX);
+    EXPECT_TRUE(Ball().CanFall());
 }
 
 TEST_F(BallRun, APauseHoldsTheBallAndItsClock) {
