@@ -5,6 +5,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render/render_settings.hpp"
 #include "engine/scene/template.hpp"
 #include "framework/tables/diy_data.hpp"
 #include "framework/tables/song_data_manager.hpp"
@@ -175,6 +176,27 @@ TEST_F(BallRun, ARevivePastTheFirstRoadsFallBoxLeavesTheCameraWhereItIs) {
     EXPECT_EQ(PlayerMgr::Instance().GudingTmp->m_localPosX, anchorX);
     EXPECT_EQ(Ball().Object().LocalPosition().x, anchorX);
     EXPECT_TRUE(Ball().CanFall());
+}
+
+TEST_F(BallRun, TheBendComesInToTheEyeAndGoesBackOutAfterItsEndTime) {
+    Launch();
+    StartRun();
+    ASSERT_TRUE(RunToPassTime(4));
+    float& start = RenderSettings::Current().bendStart;
+    start = 10;
+    GameManager::Instance().Start(PlayerTriggerCurvedStart::OpenLeftRight(6000));
+    // At 14.4 units a second, four seconds into the run, it comes in about 58 units a second: a step at once, and six
+    // more in a tenth of a second at 60 frames a second.
+    driver->RunFor(0.1);
+    EXPECT_NEAR(start, 10 - 7.0f / 60 * 4.05f * 14.4f, 0.2f);
+    ASSERT_TRUE(driver->RunUntil([&] { return start <= 0; }, 1));
+    driver->RunFor(0.5);
+    EXPECT_LE(start, 0) << "held until 6 s";
+    ASSERT_TRUE(RunToPassTime(6));
+    ASSERT_TRUE(driver->RunUntil([&] { return start >= 120; }, 10));
+    const float out = start;
+    driver->RunFor(0.5);
+    EXPECT_EQ(start, out) << "and left there";
 }
 
 TEST_F(BallRun, APauseHoldsTheBallAndItsClock) {

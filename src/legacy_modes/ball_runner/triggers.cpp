@@ -68,6 +68,36 @@ void PlayerTriggerCurvedStart::HandleEnter(Collider& other) {
     }
 }
 
+namespace {
+
+/// One frame's move of the start of the bend toward the eye, faster the longer the ball has rolled since `since`.
+/// False once it is there, or there is no ball.
+bool BringBendStartIn(float since) {
+    float& start = RenderSettings::Current().bendStart;
+    const Player* ball = Ball();
+    if (start <= 0 || !ball) return false;
+    start -= (ball->PassTime() - since) * ball->ForwardSpeed() * static_cast<float>(Time::Delta());
+    return true;
+}
+
+}  // namespace
+
+Routine PlayerTriggerCurvedStart::OpenLeftRight(int endTime) {
+    while (BringBendStartIn(m_cachePassTime)) co_await NextFrame{};
+    while (Ball() && Ball()->PassTime() * 1000 < static_cast<float>(endTime)) co_await NextFrame{};
+    if (!Ball()) co_return;
+    const float noted = Ball()->PassTime();
+    float& start = RenderSettings::Current().bendStart;
+    while (start < m_Offset && Ball()) {
+        start += (Ball()->PassTime() - noted) * Ball()->ForwardSpeed() * static_cast<float>(Time::Delta());
+        co_await NextFrame{};
+    }
+}
+
+Routine PlayerTriggerCurvedStart::OpenUpDown() {
+    while (BringBendStartIn(m_cachePassTime)) co_await NextFrame{};
+}
+
 void PlayerTriggerDepart::HandleEnter(Collider&) { StopGameAndRevive(); }
 
 void PlayerTriggerDepartEnd::HandleEnter(Collider&) { CameraMgr::Instance().MoveReset(kCameraBackSeconds); }

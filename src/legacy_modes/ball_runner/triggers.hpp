@@ -29,7 +29,16 @@ public:
     void HandleEnter(Collider& other) override;
     void HandleExit(Collider&) override {}
 
+    /// Draws the start of the bend in to the eye as the ball rolls, holds it there until the ball's clock reaches
+    /// `endTime` (ms), then sends it back out to its usual distance.
+    static Routine OpenLeftRight(int endTime);
+
+    /// Draws the start of the bend in to the eye as the ball rolls.
+    static Routine OpenUpDown();
+
 private:
+    static constexpr float m_Offset = 120;
+    static constexpr float m_cachePassTime = 0;
     static constexpr float m_LeftRightValue = 1;
     static constexpr float m_UpDownValue = 2;
     static constexpr float m_duration = 8;
