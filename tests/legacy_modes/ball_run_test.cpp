@@ -6,7 +6,9 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/render_settings.hpp"
+#include "engine/scene/message_bus.hpp"
 #include "engine/scene/template.hpp"
+#include "framework/message_types.hpp"
 #include "framework/tables/diy_data.hpp"
 #include "framework/tables/song_data_manager.hpp"
 #include "gameplay/run/game_controller.hpp"
@@ -22,6 +24,7 @@
 #include "legacy_modes/ball_runner/rotater.hpp"
 #include "legacy_modes/ball_runner/triggers.hpp"
 #include "playtest/driver.hpp"
+#include "screens/run/ingame_wnd.hpp"
 
 namespace game::ball {
 namespace {
@@ -197,6 +200,31 @@ TEST_F(BallRun, TheBendComesInToTheEyeAndGoesBackOutAfterItsEndTime) {
     const float out = start;
     driver->RunFor(0.5);
     EXPECT_EQ(start, out) << "and left there";
+}
+
+TEST_F(BallRun, TheHudPutsBackTheFallAndFlightItNotedWhenToldTheRunGoesOn) {
+    Launch();
+    StartRun();
+    ASSERT_TRUE(RunToPassTime(4));
+    IngameWnd* hud = IngameWnd::Find();
+    ASSERT_NE(hud, nullptr);
+    // Nothing noted yet: both are put back to off.
+    Ball().SetCanFall(true);
+    MessageBus::Send(EMessageType::ClosePauseWndAndContinue);
+    EXPECT_FALSE(Ball().CanFall());
+
+    Ball().SetCanFlyUp(true);
+    hud->CachePlayerState();
+    Ball().SetCanFlyUp(false);
+    MessageBus::Send(EMessageType::ClosePauseWndAndContinue);
+    EXPECT_TRUE(Ball().CanFlyUp());
+    EXPECT_FALSE(Ball().CanFall());
+
+    // A closed HUD hears nothing.
+    RunWindows::Get().Close(RunWindow::Hud);
+    Ball().SetCanFlyUp(false);
+    MessageBus::Send(EMessageType::ClosePauseWndAndContinue);
+    EXPECT_FALSE(Ball().CanFlyUp());
 }
 
 TEST_F(BallRun, APauseHoldsTheBallAndItsClock) {
