@@ -1,6 +1,7 @@
 #include "ball_fixture.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/render_settings.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/message_bus.hpp"
@@ -134,6 +135,20 @@ TEST(BallTriggers, ACurveMarkerBendsTheWorldAStepFurtherForEachDirection) {
     EXPECT_NEAR(bend.x, 1, 1e-4);
     EXPECT_NEAR(bend.y, 0, 1e-4);
     bend = {};
+}
+
+TEST(BallObstacleParts, AShownTurntableLetsTheCameraComeCloseWithoutCuttingIntoIt) {
+    Camera& camera = support::Build("Camera: {nearClip: 0.3}").Require<Camera>();
+    const Handle<Camera> before = CameraMgr::Instance().MainCamera;
+    CameraMgr::Instance().MainCamera = &camera;
+    Turntable& turntable = support::Build("Turntable: {}").Require<Turntable>();
+    turntable.SetActive(false);
+    EXPECT_FALSE(turntable.Object().ActiveSelf());
+    EXPECT_EQ(camera.nearClip, 0.3f);
+    turntable.SetActive(true);
+    EXPECT_TRUE(turntable.Object().ActiveSelf());
+    EXPECT_EQ(camera.nearClip, 2);
+    CameraMgr::Instance().MainCamera = before;
 }
 
 using BallCamera = BallFixture;
