@@ -1,6 +1,7 @@
 #include "ball_fixture.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/render_settings.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/message_bus.hpp"
@@ -8,9 +9,11 @@
 #include "gameplay/effects/modify_color.hpp"
 #include "legacy_modes/ball_runner/actions.hpp"
 #include "legacy_modes/ball_runner/camera.hpp"
+#include "legacy_modes/ball_runner/obstacles.hpp"
 #include "legacy_modes/ball_runner/player.hpp"
 #include "legacy_modes/ball_runner/player_mgr.hpp"
 #include "legacy_modes/ball_runner/rotater.hpp"
+#include "legacy_modes/ball_runner/triggers.hpp"
 #include "legacy_modes/ball_runner/wood.hpp"
 
 namespace game::ball {
@@ -107,6 +110,45 @@ TEST(BallActions, ASpinnerTurnsAtItsSpeedAndComesBackToItsBase) {
     EXPECT_NEAR(spin.RotateSpeed().x, 90, 1e-3);
     spin.Stop();
     EXPECT_EQ(spin.RotateSpeed(), Vec3(0));
+}
+
+TEST(BallTriggers, ACurveMarkerBendsTheWorldAStepFurtherForEachDirection) {
+    Vec2& bend = RenderSettings::Current().bend;
+    bend = {};
+    SceneObject& first = support::Build("BoxCollider: {}\nCurvedStart: {}");
+    first.Require<CurvedStart>().RoadDirectionList = {RoadDirection::Left, RoadDirection::Up, RoadDirection::None};
+    SceneObject& second = support::Build("BoxCollider: {}\nCurvedStart: {}");
+    second.Require<CurvedStart>().RoadDirectionList = {RoadDirection::Right, RoadDirection::Right, RoadDirection::Down};
+
+    PlayerTriggerCurvedStart curve;
+    curve.HandleEnter(first.Require<BoxCollider>());
+    support::RunSeconds(4);
+    EXPECT_LT(bend.x, 0) << "leftwards";
+    EXPECT_GT(bend.x, -1);
+    support::RunSeconds(4.1);
+    EXPECT_NEAR(bend.x, -1, 1e-4);
+    EXPECT_NEAR(bend.y, 2, 1e-4);
+
+    // Each size counts on from where the last marker left it, and the newest tween alone drives it.
+    curve.HandleEnter(second.Require<BoxCollider>());
+    support::RunSeconds(8.1);
+    EXPECT_NEAR(bend.x, 1, 1e-4);
+    EXPECT_NEAR(bend.y, 0, 1e-4);
+    bend = {};
+}
+
+TEST(BallObstacleParts, AShownTurntableLetsTheCameraComeCloseWithoutCuttingIntoIt) {
+    Camera& camera = support::Build("Camera: {nearClip: 0.3}").Require<Camera>();
+    const Handle<Camera> before = CameraMgr::Instance().MainCamera;
+    CameraMgr::Instance().MainCamera = &camera;
+    Turntable& turntable = support::Build("Turntable: {}").Require<Turntable>();
+    turntable.SetActive(false);
+    EXPECT_FALSE(turntable.Object().ActiveSelf());
+    EXPECT_EQ(camera.nearClip, 0.3f);
+    turntable.SetActive(true);
+    EXPECT_TRUE(turntable.Object().ActiveSelf());
+    EXPECT_EQ(camera.nearClip, 2);
+    CameraMgr::Instance().MainCamera = before;
 }
 
 using BallCamera = BallFixture;

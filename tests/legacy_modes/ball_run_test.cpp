@@ -3,13 +3,20 @@
 #include "content/sound_manager.hpp"
 #include "diy/chart/diy_notes_writer.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/render_settings.hpp"
+#include "engine/scene/message_bus.hpp"
 #include "engine/scene/template.hpp"
+#include "framework/message_types.hpp"
 #include "framework/tables/diy_data.hpp"
 #include "framework/tables/song_data_manager.hpp"
 #include "gameplay/run/game_controller.hpp"
 #include "gameplay/run/game_manager.hpp"
 #include "gameplay/run/run_mode.hpp"
 #include "gameplay/run/run_windows.hpp"
+#include "legacy_modes/ball_runner/camera.hpp"
+#include "legacy_modes/ball_runner/obstacles.hpp"
 #include "legacy_modes/ball_runner/player.hpp"
 #include "legacy_modes/ball_runner/player_mgr.hpp"
 #include "legacy_modes/ball_runner/road_manager.hpp"
@@ -17,6 +24,7 @@
 #include "legacy_modes/ball_runner/rotater.hpp"
 #include "legacy_modes/ball_runner/triggers.hpp"
 #include "playtest/driver.hpp"
+#include "screens/run/ingame_wnd.hpp"
 
 namespace game::ball {
 namespace {
@@ -148,6 +156,75 @@ TEST_F(BallRun, AStoppedBallNeitherFallsLaterNorDiesTwice) {
     EXPECT_FALSE(Ball().CanFall());
     EXPECT_EQ(Ball().Object().LocalPosition().y, y);
     EXPECT_EQ(GameManager::Instance().DieNum, deaths);
+}
+
+TEST_F(BallRun, ARevivePastTheFirstRoadsFallBoxLeavesTheCameraWhereItIs) {
+    Launch();
+    StartRun();
+    ASSERT_TRUE(RunToPassTime(10));
+    // Drop the ball into the intro's fall box, well after the rows of later roads have gone by.
+    SceneObject* fallBox = nullptr;
+    for (const Handle<SceneObject>& piece : Level().Roads.front()->ObstacleList) {
+        if (piece && piece->Get<RoadFall>()) fallBox = piece.Get();
+    }
+    ASSERT_NE(fallBox, nullptr);
+    Ball().Object().SetPosition(fallBox->Get<BoxCollider>()->WorldShape().centre);
+    NoteTeleport();
+    ASSERT_TRUE(driver->RunUntil([] { return RunWindows::Get().IsOpen(RunWindow::Revive); }, 1));
+    ASSERT_EQ(Ball().CurrentRoad(), Level().Roads.front().Get());
+
+    // The rows it goes back to lie on a later road, and the first road has none before it to turn the camera to.
+    const float anchorX = PlayerMgr::Instance().GudingTmp->m_localPosX;
+    Ball().Revive();
+    EXPECT_EQ(PlayerMgr::Instance().GudingTmp->m_localPosX, anchorX);
+    EXPECT_EQ(Ball().Object().LocalPosition().x, anchorX);
+    EXPECT_TRUE(Ball().CanFall());
+}
+
+TEST_F(BallRun, TheBendComesInToTheEyeAndGoesBackOutAfterItsEndTime) {
+    Launch();
+    StartRun();
+    ASSERT_TRUE(RunToPassTime(4));
+    float& start = RenderSettings::Current().bendStart;
+    start = 10;
+    GameManager::Instance().Start(PlayerTriggerCurvedStart::OpenLeftRight(6000));
+    // At 14.4 units a second, four seconds into the run, it comes in about 58 units a second: a step at once, and six
+    // more in a tenth of a second at 60 frames a second.
+    driver->RunFor(0.1);
+    EXPECT_NEAR(start, 10 - 7.0f / 60 * 4.05f * 14.4f, 0.2f);
+    ASSERT_TRUE(driver->RunUntil([&] { return start <= 0; }, 1));
+    driver->RunFor(0.5);
+    EXPECT_LE(start, 0) << "held until 6 s";
+    ASSERT_TRUE(RunToPassTime(6));
+    ASSERT_TRUE(driver->RunUntil([&] { return start >= 120; }, 10));
+    const float out = start;
+    driver->RunFor(0.5);
+    EXPECT_EQ(start, out) << "and left there";
+}
+
+TEST_F(BallRun, TheHudPutsBackTheFallAndFlightItNotedWhenToldTheRunGoesOn) {
+    Launch();
+    StartRun();
+    ASSERT_TRUE(RunToPassTime(4));
+    IngameWnd* hud = IngameWnd::Find();
+    ASSERT_NE(hud, nullptr);
+    // Nothing noted yet: both are put back to off.
+    Ball().SetCanFall(true);
+    MessageBus::Send(EMessageType::ClosePauseWndAndContinue);
+    EXPECT_FALSE(Ball().CanFall());
+
+    Ball().SetCanFlyUp(true);
+    hud->CachePlayerState();
+    Ball().SetCanFlyUp(false);
+    MessageBus::Send(EMessageType::ClosePauseWndAndContinue);
+    EXPECT_TRUE(Ball().CanFlyUp());
+    EXPECT_FALSE(Ball().CanFall());
+
+    // A closed HUD hears nothing.
+    RunWindows::Get().Close(RunWindow::Hud);
+    Ball().SetCanFlyUp(false);
+    MessageBus::Send(EMessageType::ClosePauseWndAndContinue);
+    EXPECT_FALSE(Ball().CanFlyUp());
 }
 
 TEST_F(BallRun, APauseHoldsTheBallAndItsClock) {

@@ -26,6 +26,7 @@ public:
         Tell(&IngameWnd::PlayAttackTypeAnim, type, value);
     }
     void ShowPauseButton(bool shown) override { Tell(&IngameWnd::ShowPauseButton, shown); }
+    void HideScoreAndJudgements() override { Tell(&IngameWnd::HideScoreAndJudgements); }
 
     void SetPercentItemActive(bool isDoubleHiar, bool isActive) override {
         Tell(&IngameWnd::SetPercentItemActive, isDoubleHiar, isActive);

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/physics/contacts.hpp"
 #include "engine/render/display.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/storage/data_folder.hpp"
@@ -52,6 +53,8 @@ EngineScope::EngineScope(const StartupOptions& options) {
 EngineScope::~EngineScope() {
     Frame::NotifyQuit();
     Frame::Shutdown();
+    // A game started after this one in the same process must not meet this one's colliders.
+    Contacts::Clear();
     Preferences::Close();
     Display::Close();
 }

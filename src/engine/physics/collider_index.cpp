@@ -30,6 +30,14 @@ void ColliderIndex::Remove(Collider& collider) {
     if (const auto place = m_places.extract(&collider)) place.mapped().shelf->erase(place.mapped().at);
 }
 
+void ColliderIndex::Clear() {
+    m_places.clear();
+    m_groups.clear();
+    m_world = {};
+    m_unfiled.clear();
+    m_moved.clear();
+}
+
 void ColliderIndex::Refresh() {
     FollowAnchors();
     for (SceneObject* object : std::exchange(m_moved, {})) {

@@ -24,6 +24,9 @@ public:
     void Add(Collider& collider);
     void Remove(Collider& collider);
 
+    /// Forgets every collider, without looking at any of them.
+    void Clear();
+
     /// Once before each round of queries: takes in what has been added and what has moved.
     void Refresh();
 

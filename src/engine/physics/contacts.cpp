@@ -123,6 +123,15 @@ void Contacts::Remove(Collider& collider) {
 
 std::vector<Rigidbody*>& Contacts::Bodies() { return ThePhysics().bodies; }
 
+void Contacts::Clear() {
+    Physics& physics = ThePhysics();
+    physics.index.Clear();
+    physics.bodies.clear();
+    physics.touching.clear();
+    physics.moverCentres.clear();
+    physics.teleported = false;
+}
+
 void NoteTeleport() { ThePhysics().teleported = true; }
 
 }  // namespace engine

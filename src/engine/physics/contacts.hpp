@@ -14,5 +14,8 @@ void Add(Collider& collider);
 void Remove(Collider& collider);
 std::vector<Rigidbody*>& Bodies();
 
+/// Forgets every collider and body, once the world has been freed without its hooks.
+void Clear();
+
 }  // namespace Contacts
 }  // namespace engine

@@ -42,6 +42,9 @@ public:
     virtual void PlayAttackTypeAnim(AttackType, float /*value*/) {}
     virtual void ShowPauseButton(bool /*shown*/) {}
 
+    /// Takes the score and the Miss to Marvelous pop-ups off the screen until the window opens again.
+    virtual void HideScoreAndJudgements() {}
+
     /// Shows or hides all of it, and leaves it open.
     virtual void SetVisible(bool /*visible*/) {}
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,6 +84,10 @@ public:
     /// The settings window has opened, or closed.
     virtual void SetSettingsOpen(bool /*open*/) {}
     virtual void OnChangeDrageSensitive() {}
+
+    /// Whether the rider is falling, and flying; and putting those back. A rider that does neither has none.
+    virtual std::pair<bool, bool> AirState() const { return {false, false}; }
+    virtual void SetAirState(bool /*canFall*/, bool /*canFlyUp*/) {}
 };
 
 }  // namespace game

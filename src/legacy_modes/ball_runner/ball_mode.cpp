@@ -115,6 +115,18 @@ void BallMode::SetSettingsOpen(bool open) {
     RoadManager::Instance().AttachPlayerAgain();
 }
 
+std::pair<bool, bool> BallMode::AirState() const {
+    const Player* ball = Ball();
+    return ball ? std::pair(ball->CanFall(), ball->CanFlyUp()) : std::pair(false, false);
+}
+
+void BallMode::SetAirState(bool canFall, bool canFlyUp) {
+    if (Player* ball = Ball()) {
+        ball->SetCanFall(canFall);
+        ball->SetCanFlyUp(canFlyUp);
+    }
+}
+
 void BallMode::OnChangeDrageSensitive() {
     if (Player* ball = Ball()) ball->OnChangeDrageSensitive();
 }

@@ -24,6 +24,8 @@ public:
     int Bet() const override { return 1; }
     void SetSettingsOpen(bool open) override;
     void OnChangeDrageSensitive() override;
+    std::pair<bool, bool> AirState() const override;
+    void SetAirState(bool canFall, bool canFlyUp) override;
 
     /// Whether a chart of this mode lies beside the song's own.
     static bool HasBallChart(const SongData& song);

@@ -2,11 +2,13 @@
 
 #include "engine/core/random.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/renderer.hpp"
 #include "framework/game_log.hpp"
 #include "framework/my_data_manager.hpp"
 #include "gameplay/effects/modify_color.hpp"
+#include "legacy_modes/ball_runner/camera.hpp"
 #include "legacy_modes/ball_runner/player.hpp"
 #include "legacy_modes/ball_runner/player_mgr.hpp"
 #include "legacy_modes/ball_runner/road_pieces.hpp"
@@ -238,6 +240,13 @@ void Turntable::OnFirstFrame() {
     SceneObject* chassis = shown ? shown->Search("chassis") : nullptr;
     m_rotate = chassis ? chassis->Get<Rotater>() : nullptr;
     if (m_rotate) m_rotate->SetRotateSpeed(m_rotate->BaseSpeed() * Random().Range(0.85f, 1.5f));
+}
+
+void Turntable::SetActive(bool active) {
+    constexpr float kNearClip = 2;
+    Object().SetActive(active);
+    // The virtual camera passes its lens on to the real one, whose near plane it leaves alone.
+    if (Camera* camera = CameraMgr::Instance().MainCamera.Get(); active && camera) camera->nearClip = kNearClip;
 }
 
 void Turntable::StopRotate() {

@@ -209,7 +209,8 @@ public:
     void Fields(FieldList& fields) override { fields("normal", m_normalTurntableGo)("new", m_newTurntableGo); }
 
     void StopRotate();
-    void SetActive(bool active) { Object().SetActive(active); }
+    /// Shown, it lets the ball's camera come close to it without cutting into it.
+    void SetActive(bool active);
 
     Handle<Rotater> m_rotate;
     Handle<SceneObject> m_normalTurntableGo, m_newTurntableGo;

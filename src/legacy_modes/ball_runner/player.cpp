@@ -421,6 +421,7 @@ void Player::EnterRamp(Rampway& ramp) {
     if (ramp.RampType == ObstacleType::RampFull) {
         RegisterDrag();
         RunHud::Get().ShowPauseButton(false);
+        RunHud::Get().HideScoreAndJudgements();
         m_forwardSpeed = kClosingRampSpeed;
         if (MyDataManager::OtherChannel.Get() == "118_xinwanfa" && PlayerMgr::Instance().Wood) {
             PlayerMgr::Instance().Wood->SetIsGoForward(true);

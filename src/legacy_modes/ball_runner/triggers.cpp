@@ -3,6 +3,7 @@
 #include "engine/core/random.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/render/render_settings.hpp"
 #include "engine/scene/message_bus.hpp"
 #include "framework/game_log.hpp"
 #include "gameplay/effects/modify_color.hpp"
@@ -33,6 +34,68 @@ void PlayerTriggerChangeColor::HandleEnter(Collider&) {
     if (ModifyColorManager* colours = ModifyColorManager::Instance.Get()) {
         colours->SetColor(ModifyColorManager::CalColorNoUse(colours->LastColorIndex()));
     }
+}
+
+void PlayerTriggerCurvedStart::HandleEnter(Collider& other) {
+    const CurvedStart* curve = other.Object().Get<CurvedStart>();
+    if (!curve) return;
+    // The world bends rightwards for a positive x; a size to the left is the other way round.
+    const auto bendTo = [this](Axis axis, float to) {
+        const auto component = [axis]() -> float& {
+            Vec2& bend = RenderSettings::Current().bend;
+            return axis == Axis::X ? bend.x : bend.y;
+        };
+        Tween& tween = axis == Axis::X ? m_leftRightTween : m_upDownTween;
+        tween.Kill();
+        tween = TweenTo(
+            m_tweens, [component] { return component(); }, [component](float value) { component() = value; }, to,
+            m_duration);
+    };
+    for (const RoadDirection direction : curve->RoadDirectionList) {
+        switch (direction) {
+            case RoadDirection::Left:
+            case RoadDirection::Right:
+                m_CurrentLeftRightSize += direction == RoadDirection::Left ? m_LeftRightValue : -m_LeftRightValue;
+                bendTo(Axis::X, -m_CurrentLeftRightSize);
+                break;
+            case RoadDirection::Up:
+            case RoadDirection::Down:
+                m_CurrentUpDownSize += direction == RoadDirection::Up ? m_UpDownValue : -m_UpDownValue;
+                bendTo(Axis::Y, m_CurrentUpDownSize);
+                break;
+            case RoadDirection::None: break;
+        }
+    }
+}
+
+namespace {
+
+/// One frame's move of the start of the bend toward the eye, faster the longer the ball has rolled since `since`.
+/// False once it is there, or there is no ball.
+bool BringBendStartIn(float since) {
+    float& start = RenderSettings::Current().bendStart;
+    const Player* ball = Ball();
+    if (start <= 0 || !ball) return false;
+    start -= (ball->PassTime() - since) * ball->ForwardSpeed() * static_cast<float>(Time::Delta());
+    return true;
+}
+
+}  // namespace
+
+Routine PlayerTriggerCurvedStart::OpenLeftRight(int endTime) {
+    while (BringBendStartIn(m_cachePassTime)) co_await NextFrame{};
+    while (Ball() && Ball()->PassTime() * 1000 < static_cast<float>(endTime)) co_await NextFrame{};
+    if (!Ball()) co_return;
+    const float noted = Ball()->PassTime();
+    float& start = RenderSettings::Current().bendStart;
+    while (start < m_Offset && Ball()) {
+        start += (Ball()->PassTime() - noted) * Ball()->ForwardSpeed() * static_cast<float>(Time::Delta());
+        co_await NextFrame{};
+    }
+}
+
+Routine PlayerTriggerCurvedStart::OpenUpDown() {
+    while (BringBendStartIn(m_cachePassTime)) co_await NextFrame{};
 }
 
 void PlayerTriggerDepart::HandleEnter(Collider&) { StopGameAndRevive(); }

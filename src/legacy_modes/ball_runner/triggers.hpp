@@ -23,6 +23,31 @@ public:
     void HandleExit(Collider&) override {}
 };
 
+/// Bends the world a step further to one side, or up or down, for each direction the marker names.
+class PlayerTriggerCurvedStart final : public IPlayerTrigger {
+public:
+    void HandleEnter(Collider& other) override;
+    void HandleExit(Collider&) override {}
+
+    /// Draws the start of the bend in to the eye as the ball rolls, holds it there until the ball's clock reaches
+    /// `endTime` (ms), then sends it back out to its usual distance.
+    static Routine OpenLeftRight(int endTime);
+
+    /// Draws the start of the bend in to the eye as the ball rolls.
+    static Routine OpenUpDown();
+
+private:
+    static constexpr float m_Offset = 120;
+    static constexpr float m_cachePassTime = 0;
+    static constexpr float m_LeftRightValue = 1;
+    static constexpr float m_UpDownValue = 2;
+    static constexpr float m_duration = 8;
+    float m_CurrentLeftRightSize = 0;
+    float m_CurrentUpDownSize = 0;
+    Owner m_tweens;
+    Tween m_leftRightTween, m_upDownTween;
+};
+
 class PlayerTriggerDepart final : public IPlayerTrigger {
 public:
     void HandleEnter(Collider& other) override;

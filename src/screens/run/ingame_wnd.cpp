@@ -7,6 +7,8 @@
 #include "engine/gui/slider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/delay.hpp"
+#include "engine/scene/message_bus.hpp"
+#include "framework/message_types.hpp"
 #include "framework/my_data_manager.hpp"
 #include "framework/tables/global_data.hpp"
 #include "gameplay/player/bezier.hpp"
@@ -55,7 +57,17 @@ void IngameWnd::OnOpen() {
     MyDataManager::IsFirstInGameWnd.Set(false);
     ReportSongPage("game", *game.CurrentSongData());
     if (game.Score > 0) UpdateScore(game.Score);
+    MessageBus::AddListener(EMessageType::ClosePauseWndAndContinue, *this, [this](const std::any&) {
+        RunMode::Current().SetAirState(m_cacheCanFall, m_cacheCanFlyUp);
+    });
 }
+
+void IngameWnd::OnClose() {
+    MessageBus::RemoveListener(EMessageType::ClosePauseWndAndContinue, *this);
+    m_topMask.PutBack(*this);
+}
+
+void IngameWnd::CachePlayerState() { std::tie(m_cacheCanFall, m_cacheCanFlyUp) = RunMode::Current().AirState(); }
 
 void IngameWnd::SetStarPos() {
     const std::vector<float>& places = GameManager::Instance().StarValues;
@@ -151,6 +163,14 @@ void IngameWnd::PlayAttackTypeAnim(AttackType attackType, float value) {
     SceneObject& popUp = Part(kPopUps[static_cast<int>(attackType)]);
     if (auto* love = popUp.Get<LovePopUp>()) return love->Play(value);
     popUp.Require<Animator>().SetTrigger("play");
+}
+
+void IngameWnd::HideScoreAndJudgements() {
+    SetShown("ScoreTxt", false);
+    for (const AttackType judgement :
+         {AttackType::Miss, AttackType::Perfect, AttackType::GOOD, AttackType::EXCELLENT, AttackType::MARVELOUS}) {
+        SetShown(kPopUps[static_cast<int>(judgement)], false);
+    }
 }
 
 }  // namespace game

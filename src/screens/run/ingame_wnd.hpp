@@ -37,12 +37,16 @@ public:
 
     void PlayAttackTypeAnim(AttackType attackType, float value);
     void ShowPauseButton(bool shown) { SetShown("PauseBtn", shown); }
+    void HideScoreAndJudgements();
+
+    /// Notes whether the rider falls and flies, to be put back when the pause window says the run goes on.
+    void CachePlayerState();
 
 private:
     static constexpr size_t kStarCount = 3;
 
     void OnOpen() override;
-    void OnClose() override { m_topMask.PutBack(*this); }
+    void OnClose() override;
 
     void SetStarPos();
     void FlyToLevelBar(int score);
@@ -54,6 +58,8 @@ private:
     Handle<LevelBar> m_levelBar;
     Handle<SceneObject> dangangZhizhen;
     Tween m_scoreTextTween;
+    bool m_cacheCanFall = false;
+    bool m_cacheCanFlyUp = false;
 
     /// Seconds of a pick-up's flight.
     float FlyEffTime = 0;
