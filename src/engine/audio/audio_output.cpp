@@ -8,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/mixer.hpp"
 #include "engine/core/log.hpp"
@@ -56,7 +57,12 @@ public:
 
     std::optional<Reading> LastReading() const override {
         // SDL goes on calling an unplugged device, paced by rough sleeps.
-        if (SDL_GetAudioDeviceStatus(m_device) != SDL_AUDIO_PLAYING) return std::nullopt;
+        if (SDL_GetAudioDeviceStatus(m_device) != SDL_AUDIO_PLAYING) {
+            if (!std::exchange(m_lost, true)) {
+                Log::Warning(fmt::format("The sound device has gone, so the game goes on silent: {}", SDL_GetError()));
+            }
+            return std::nullopt;
+        }
         const std::scoped_lock lock(m_lock);
         return m_reading;
     }
@@ -113,6 +119,7 @@ private:
     int64_t m_taken = 0;
     std::optional<double> m_offset;
     std::optional<Reading> m_reading;
+    mutable bool m_lost = false;
 
     std::jthread m_mixingThread;
 };
