@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -59,7 +60,9 @@ public:
         // SDL goes on calling an unplugged device, paced by rough sleeps.
         if (SDL_GetAudioDeviceStatus(m_device) != SDL_AUDIO_PLAYING) {
             if (!std::exchange(m_lost, true)) {
-                Log::Warning(fmt::format("The sound device has gone, so the game goes on silent: {}", SDL_GetError()));
+                const std::string_view reason = SDL_GetError();
+                Log::Warning(fmt::format("The sound device has gone, so the game goes on silent{}{}",
+                                         reason.empty() ? "" : ": ", reason));
             }
             return std::nullopt;
         }
