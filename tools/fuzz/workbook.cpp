@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "devtools/authoring/workbook.hpp"
@@ -23,11 +24,19 @@ const game::ZipEntries& FreshParts() {
     return parts;
 }
 
+/// 0: the input is the archive. 1: it is the rows of the first sheet. Otherwise it stands for a whole part.
 std::string Archive(std::string_view text) {
     const unsigned char choice = fuzz::TakeChoice(text);
     if (choice == 0) return std::string(text);
     game::ZipEntries parts = FreshParts();
-    parts[choice % parts.size()].second = text;
+    if (choice == 1) {
+        std::string& sheet =
+            std::ranges::find(parts, "xl/worksheets/sheet1.xml", &game::ZipEntries::value_type::first)->second;
+        sheet.replace(sheet.find("<sheetData/>"), std::string_view("<sheetData/>").size(),
+                      "<sheetData>" + std::string(text) + "</sheetData>");
+    } else {
+        parts[choice % parts.size()].second = text;
+    }
     return game::Zip(parts);
 }
 
