@@ -11,10 +11,17 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these inside the standard library's own strings and optionals.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Only one ABI that we do not build for tells a class from a struct.
+    add_compile_options(-Wno-mismatched-tags)
 endif()
 
 if(TEMPOTIDE_SANITIZERS)
     add_compile_options(-fsanitize=${TEMPOTIDE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # clang 14 cannot assemble the check of indirect calls into a coroutine.
+        add_compile_options(-fno-sanitize=function)
+    endif()
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${TEMPOTIDE_SANITIZERS})
 endif()

@@ -23,5 +23,6 @@ int main(int argc, char** argv) try {
     engine::RunWindowLoop();
 } catch (const std::exception& error) {
     fmt::print(stderr, "tempotide: {}\n", error.what());
+    engine::Display::ShowFatalError("Tempotide", error.what());
     return 1;
 }

@@ -46,7 +46,7 @@ void SpriteManager::MapBackgrounds() {
         int id = 0;
         const bool numbered = std::from_chars(name.data(), name.data() + name.size(), id).ec == std::errc{};
         if (numbered && i < _backgroundColorDatas.size()) {
-            BackgroundMatDic.try_emplace(id, _backgourndMats[i], _backgroundColorDatas[i]);
+            BackgroundMatDic.try_emplace(id, BackgroundMatAndFogColor{_backgourndMats[i], _backgroundColorDatas[i]});
         } else {
             Log::Fault("The sky material \"" + name + "\" needs a background id for a name, and a fog colour");
         }

@@ -41,7 +41,7 @@ Objects Select(const Objects& trees, Selector selector) {
             if (EqualsIgnoringCase(object.Name(), selector.name)) matches.push_back(&object);
         });
     }
-    std::ranges::stable_partition(matches, IsShown);
+    std::stable_partition(matches.begin(), matches.end(), IsShown);
 
     constexpr std::string_view kTextFilter = "text=";
     if (selector.filter.starts_with(kTextFilter)) {

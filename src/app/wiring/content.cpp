@@ -1,6 +1,7 @@
 #include "app/wiring/wiring.hpp"
 #include "content/sound_asset_manager.hpp"
 #include "content/text_asset_manager.hpp"
+#include "engine/storage/preferences.hpp"
 #include "framework/localisation/ui_localization.hpp"
 #include "framework/tables/table_parser.hpp"
 #include "screens/notices/hint_box_wnd.hpp"
@@ -14,6 +15,8 @@ void WireContent() {
     });
     SoundAssetManager::Instance().DIYAudioMissing.Connect(
         Owner::Process(), [] { HintBoxWnd::Show(UILocalization::Name("unable_to_find_mp3_file")); });
+    Preferences::CommitFailed().Connect(Owner::Process(),
+                                        [] { HintBoxWnd::Show(UILocalization::Name("progress_not_saved")); });
 }
 
 }  // namespace game

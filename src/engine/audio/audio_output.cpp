@@ -7,7 +7,9 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/mixer.hpp"
 #include "engine/core/log.hpp"
@@ -56,7 +58,14 @@ public:
 
     std::optional<Reading> LastReading() const override {
         // SDL goes on calling an unplugged device, paced by rough sleeps.
-        if (SDL_GetAudioDeviceStatus(m_device) != SDL_AUDIO_PLAYING) return std::nullopt;
+        if (SDL_GetAudioDeviceStatus(m_device) != SDL_AUDIO_PLAYING) {
+            if (!std::exchange(m_lost, true)) {
+                const std::string_view reason = SDL_GetError();
+                Log::Warning(fmt::format("The sound device has gone, so the game goes on silent{}{}",
+                                         reason.empty() ? "" : ": ", reason));
+            }
+            return std::nullopt;
+        }
         const std::scoped_lock lock(m_lock);
         return m_reading;
     }
@@ -113,6 +122,7 @@ private:
     int64_t m_taken = 0;
     std::optional<double> m_offset;
     std::optional<Reading> m_reading;
+    mutable bool m_lost = false;
 
     std::jthread m_mixingThread;
 };

@@ -114,7 +114,9 @@ void Read(FieldSource source, T& value) {
 template <class T>
 void Read(FieldSource source, std::optional<T>& value) {
     if (source.node.IsEmpty()) return value.reset();
-    Read(source, value.emplace());
+    // Not emplace(): clang 14 finds no default constructor for a nested aggregate.
+    value = T{};
+    Read(source, *value);
 }
 
 template <class T>

@@ -101,6 +101,10 @@ void Display::OpenWindow(const std::string& title) {
     Screen::SetWindowSize(width, height);
 }
 
+void Display::ShowFatalError(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window);
+}
+
 void Display::EnsureOpen() {
     if (drawer) return;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

@@ -32,4 +32,8 @@ FrameStats LastFrame();
 /// For the end of the program: nothing can be drawn afterwards.
 void Close();
 
+/// Tells the player, in a dialog of the desktop's own, why the game cannot go on: one who started it from a menu sees
+/// no terminal. Returns once the dialog is closed, or at once where there is no display.
+void ShowFatalError(const std::string& title, const std::string& text);
+
 }  // namespace engine::Display

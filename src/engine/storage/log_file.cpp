@@ -29,7 +29,12 @@ public:
     void Write(std::string_view text) {
         if (m_size + text.size() > m_capBytes) StartAfresh();
         text = text.substr(0, m_capBytes);
-        if (m_file.WriteAll(text)) m_size += text.size();
+        // A full disk must not silence the log, which is then the only word of what fails.
+        if (m_file.WriteAll(text)) {
+            m_size += text.size();
+        } else {
+            std::fwrite(text.data(), 1, text.size(), stderr);
+        }
     }
 
 private:

@@ -127,7 +127,9 @@ bool Commit() {
         store.file->Write(store.values, store.pending);
     } catch (const std::runtime_error& error) {
         Log::Error(fmt::format("Cannot store {} changed preferences: {}", store.pending.size(), error.what()));
+        const bool firstFailure = !store.failedAt;
         store.failedAt = WallClock::SinceStartup();
+        if (firstFailure) CommitFailed()();
         return false;
     }
     if (store.failedAt) Log::Info("The changed preferences are stored now");
@@ -135,6 +137,8 @@ bool Commit() {
     store.pending.clear();
     return true;
 }
+
+Signal<>& CommitFailed() { return Immortal<Signal<>>(); }
 
 void Close() {
     Commit();

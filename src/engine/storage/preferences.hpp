@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/signal.hpp"
+
 namespace engine {
 
 using PreferenceValue = std::variant<int, float, std::string>;
@@ -45,6 +47,9 @@ bool Commit();
 
 /// Commits, closes the file and forgets every value.
 void Close();
+
+/// Raised by the first failed commit after a good one: until a commit succeeds, what the player does is not kept.
+Signal<>& CommitFailed();
 
 }  // namespace Preferences
 

@@ -20,8 +20,8 @@ void ShowPreview(UIScrollViewItem& card, bool playing) {
 }
 
 void CloseAll(std::vector<Handle<UIScrollViewItem>>& cards) {
-    for (UIScrollViewItem* card : cards | std::views::reverse) {
-        if (card) card->Close();
+    for (auto card = cards.rbegin(); card != cards.rend(); ++card) {
+        if (*card) (*card)->Close();
     }
     cards.clear();
 }
@@ -113,7 +113,7 @@ void CardList::ClearAllItems() {
 }
 
 void CardList::CloseCards() {
-    for (Section& section : m_sections | std::views::reverse) CloseAll(section.cards);
+    for (auto section = m_sections.rbegin(); section != m_sections.rend(); ++section) CloseAll(section->cards);
     m_sections.clear();
 }
 

@@ -43,7 +43,7 @@ private:
 template <class T>
 class DepthAuto final : public Component {
     void OnFirstFrame() override {
-        const Canvas* canvas = Object().GetInParents<Canvas>();
+        const Canvas* canvas = Object().template GetInParents<Canvas>();
         if (!canvas) return;
 
         for (T* renderer : Object().template GetAllInChildren<T>(Inactive::Include)) {

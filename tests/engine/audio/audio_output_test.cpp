@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/audio/frame_clock.hpp"
 #include "engine/core/files.hpp"
+#include "engine/core/wall_clock.hpp"
 #include "support/engine.hpp"
 
 namespace engine {
@@ -48,6 +51,30 @@ TEST(AudioOutput, TheDeviceGetsEachSampleAtItsPlaceOnTheTimeline) {
     }
     ASSERT_GT(heard, 1);
     EXPECT_NEAR(*origin, 1.95, 0.0501);
+}
+
+/// The disk driver treats a write that fails as a device that has been unplugged.
+TEST(AudioOutput, ADeviceThatGoesIsLoggedOnceAndTheClockRunsOn) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/full", 1);
+    const support::LogCapture log;
+    auto output = OpenAudioOutput();
+    ASSERT_TRUE(output);
+    AudioOutput& device = *output;
+    FrameClock clock(std::move(output));
+    clock.Tick();
+
+    while (!log.Contains("The sound device has gone")) {
+        device.LastReading();
+        std::this_thread::yield();
+    }
+    WallClock::AdvanceManual(0.4);
+    EXPECT_DOUBLE_EQ(clock.Tick(), 0.4);
+    WallClock::AdvanceManual(0.1);
+    EXPECT_DOUBLE_EQ(clock.Tick(), 0.1);
+    EXPECT_EQ(std::ranges::count_if(
+                  log.lines, [](const std::string& line) { return line.starts_with("The sound device has gone"); }),
+              1);
 }
 
 }  // namespace

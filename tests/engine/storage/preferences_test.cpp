@@ -60,18 +60,29 @@ TEST_F(StoragePreferences, ACorruptFileIsSetAsideAndTheStoreStartsFresh) {
     EXPECT_EQ(Preferences::GetInt("Level"), 2);
 }
 
+/// While it lives, no file of this process can grow, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_roomy);
+        const rlimit full{0, m_roomy.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_roomy); }
+
+private:
+    rlimit m_roomy{};
+};
+
 TEST_F(StoragePreferences, AFailedCommitIsLoggedAndTriedAgain) {
     Preferences::Open(m_path);
     const support::LogCapture log;
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit roomy{};
-    getrlimit(RLIMIT_FSIZE, &roomy);
-    const rlimit full{0, roomy.rlim_max};
-
-    setrlimit(RLIMIT_FSIZE, &full);
-    Preferences::SetInt("DiamondCount", 500);
-    support::RunFrames(10);
-    setrlimit(RLIMIT_FSIZE, &roomy);
+    {
+        const FullDisk full;
+        Preferences::SetInt("DiamondCount", 500);
+        support::RunFrames(10);
+    }
 
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_TRUE(log.Contains("Cannot store 1 changed"));
@@ -79,6 +90,25 @@ TEST_F(StoragePreferences, AFailedCommitIsLoggedAndTriedAgain) {
     EXPECT_TRUE(log.Contains("stored now"));
     Reopen();
     EXPECT_EQ(Preferences::GetInt("DiamondCount"), 500);
+}
+
+TEST_F(StoragePreferences, ThePlayerIsToldOnceWhenCommitsBeginToFail) {
+    Preferences::Open(m_path);
+    int told = 0;
+    const Owner listener;
+    Preferences::CommitFailed().Connect(listener, [&] { ++told; });
+    {
+        const FullDisk full;
+        Preferences::SetInt("DiamondCount", 500);
+        support::RunSeconds(5);
+        EXPECT_EQ(told, 1);
+    }
+
+    support::RunSeconds(3);
+    const FullDisk fullAgain;
+    Preferences::SetInt("DiamondCount", 400);
+    support::RunFrames();
+    EXPECT_EQ(told, 2);
 }
 
 constexpr int kKeysPerFrame = 200;

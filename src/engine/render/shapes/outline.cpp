@@ -23,7 +23,8 @@ std::vector<Vec2> Rounded(const std::vector<Corner>& corners, int steps, Ends en
     const size_t count = corners.size();
     std::vector<Vec2> points;
     for (size_t i = 0; i < count; ++i) {
-        const auto [tip, radius] = corners[i];
+        const Vec2 tip = corners[i].position;
+        const float radius = corners[i].radius;
         if (radius <= 0 || (ends == Ends::Open && (i == 0 || i + 1 == count))) {
             points.push_back(tip);
             continue;
