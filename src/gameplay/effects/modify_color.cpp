@@ -35,7 +35,7 @@ constexpr float kTextureBlendStep = 0.1f;
 }  // namespace
 
 Color ThemeColor(const Gradient& gradient, int index) {
-    if (index < 0 || index >= static_cast<int>(gradient.colorKeys.size())) return Color(1, 1, 1, 1);
+    if (index < 0 || index >= static_cast<int>(gradient.colorKeys.size())) return Color{1, 1, 1, 1};
     return gradient.colorKeys[index].value;
 }
 
@@ -62,7 +62,7 @@ void ModifyColor::SetColor(int index) {
         const size_t count =
             std::min({materials.size(), rendererColoPropertyName.size(), alphas.size(), useAlphas.size()});
         for (size_t i = 0; i < count; ++i) {
-            if (useAlphas[i]) c = Color(key.r, key.g, key.b, alphas[i] / 255);
+            if (useAlphas[i]) c = Color{key.r, key.g, key.b, alphas[i] / 255};
             const bool gradual = i < graduleColor.size() && graduleColor[i] && i < graduleDuration.size() &&
                                  i < graduleRangeName.size() && i < rendererColoPropertyOriName.size();
             if (gradual) {
@@ -88,7 +88,7 @@ void ModifyColor::SetColor(int index) {
         Start(ChangeLifetimeColor(particles, c));
     }
     for (const Handle<TrailRenderer>& trail : trailRenderers) {
-        if (trail) trail->SetColors(c, Color(c.r, c.g, c.b, 0));
+        if (trail) trail->SetColors(c, Color{c.r, c.g, c.b, 0});
     }
 }
 

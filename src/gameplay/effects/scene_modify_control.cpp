@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-const Color kBlack(0, 0, 0, 1);
+const Color kBlack{0, 0, 0, 1};
 
 /// Flashes the guide lines, boxes and skylines of a level scene in colour, when a message names a colour and a side.
 class SceneModifyControl final : public Component {

@@ -30,37 +30,37 @@ protected:
     Handle<SceneObject> m_go;
 };
 
-/// A kind with a fixed height above its lane.
-template <ObstacleType Kind, float Height>
+/// A kind with a fixed height above its lane, in hundredths: clang 14 takes no float as a template argument.
+template <ObstacleType Kind, int HeightCm>
 class FixedHeightGen final : public IObstacleGen {
 public:
     explicit FixedHeightGen(Vec3 pos = {}) : IObstacleGen(Kind, pos) {}
-    float GetObsHight() const override { return Height; }
+    float GetObsHight() const override { return HeightCm / 100.0f; }
 };
 
-using SoundPointGen = FixedHeightGen<ObstacleType::SoundPoint, 1.0f>;
-using SoundPoint2Gen = FixedHeightGen<ObstacleType::SoundPoint2, 1.0f>;
-using RampwayGen = FixedHeightGen<ObstacleType::Ramp, 0.5f>;
-using ObsBlockGen = FixedHeightGen<ObstacleType::ObsBlock, 0.9f>;
-using ObsBlock2Gen = FixedHeightGen<ObstacleType::ObsBlock2, 1.0f>;
-using ObsBlock3Gen = FixedHeightGen<ObstacleType::ObsBlock3, 1.0f>;
-using ObsStarGen = FixedHeightGen<ObstacleType::ObsStar, 0.85f>;
-using AcceleratewayGen = FixedHeightGen<ObstacleType::SpeedUp, 0.51f>;
-using DepartGen = FixedHeightGen<ObstacleType::Depart, 1.0f>;
-using DepartFrontGen = FixedHeightGen<ObstacleType::DepartFront, 1.0f>;
-using DepartEndGen = FixedHeightGen<ObstacleType::DepartEnd, 1.0f>;
-using HamAGen = FixedHeightGen<ObstacleType::HamA, 0.2f>;
-using HamBGen = FixedHeightGen<ObstacleType::HamB, 0.2f>;
-using ObsMoveGen = FixedHeightGen<ObstacleType::ObsMove, 1.0f>;
-using TurntableGen = FixedHeightGen<ObstacleType::Turntable, 4.7f>;
-using RampFullGen = FixedHeightGen<ObstacleType::RampFull, 0.01f>;
-using RampFullStartGen = FixedHeightGen<ObstacleType::RampFullStart, 0.01f>;
-using TutorialArrowGen = FixedHeightGen<ObstacleType::TutorialArrow, 2.05f>;
-using ChangeColorGen = FixedHeightGen<ObstacleType::ChangeColor, 1.0f>;
-using ChangeColorShowGen = FixedHeightGen<ObstacleType::ChangeColorShow, 1.0f>;
-using UvMoverStartGen = FixedHeightGen<ObstacleType::uvMoverStart, 1.0f>;
-using CurvedStartGen = FixedHeightGen<ObstacleType::CurvedStart, 1.0f>;
-using MissPointGen = FixedHeightGen<ObstacleType::MissPoint, 1.0f>;
+using SoundPointGen = FixedHeightGen<ObstacleType::SoundPoint, 100>;
+using SoundPoint2Gen = FixedHeightGen<ObstacleType::SoundPoint2, 100>;
+using RampwayGen = FixedHeightGen<ObstacleType::Ramp, 50>;
+using ObsBlockGen = FixedHeightGen<ObstacleType::ObsBlock, 90>;
+using ObsBlock2Gen = FixedHeightGen<ObstacleType::ObsBlock2, 100>;
+using ObsBlock3Gen = FixedHeightGen<ObstacleType::ObsBlock3, 100>;
+using ObsStarGen = FixedHeightGen<ObstacleType::ObsStar, 85>;
+using AcceleratewayGen = FixedHeightGen<ObstacleType::SpeedUp, 51>;
+using DepartGen = FixedHeightGen<ObstacleType::Depart, 100>;
+using DepartFrontGen = FixedHeightGen<ObstacleType::DepartFront, 100>;
+using DepartEndGen = FixedHeightGen<ObstacleType::DepartEnd, 100>;
+using HamAGen = FixedHeightGen<ObstacleType::HamA, 20>;
+using HamBGen = FixedHeightGen<ObstacleType::HamB, 20>;
+using ObsMoveGen = FixedHeightGen<ObstacleType::ObsMove, 100>;
+using TurntableGen = FixedHeightGen<ObstacleType::Turntable, 470>;
+using RampFullGen = FixedHeightGen<ObstacleType::RampFull, 1>;
+using RampFullStartGen = FixedHeightGen<ObstacleType::RampFullStart, 1>;
+using TutorialArrowGen = FixedHeightGen<ObstacleType::TutorialArrow, 205>;
+using ChangeColorGen = FixedHeightGen<ObstacleType::ChangeColor, 100>;
+using ChangeColorShowGen = FixedHeightGen<ObstacleType::ChangeColorShow, 100>;
+using UvMoverStartGen = FixedHeightGen<ObstacleType::uvMoverStart, 100>;
+using CurvedStartGen = FixedHeightGen<ObstacleType::CurvedStart, 100>;
+using MissPointGen = FixedHeightGen<ObstacleType::MissPoint, 100>;
 
 /// The trigger under a road, sized to the road's blocks.
 class RoadFallGen final : public IObstacleGen {

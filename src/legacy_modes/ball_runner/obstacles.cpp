@@ -204,7 +204,7 @@ void ChangeColorShow::Init() {
     m_changeColorIndex = colours->LastColorIndexInChangeColorShow;
     const Color colour = colours->SoundPoint2ModifyColor
                              ? ThemeColor(colours->SoundPoint2ModifyColor->gradient, m_changeColorIndex)
-                             : Color(1, 1, 1, 1);
+                             : Color{1, 1, 1, 1};
     if (m_boardGo) {
         if (auto* renderer = m_boardGo->GetInChildren<Renderer>(Inactive::Include))
             renderer->OwnMaterial()->SetColor(colour);

@@ -49,7 +49,7 @@ public:
     void RestartTimer(const TimerPtr& handler);
     void DeleteTimer(const TimerPtr& handler);
 
-    const std::vector<TimerPtr>& Handlers() const { return mTimeHandles; }
+    const std::vector<TimerPtr>& Timers() const { return mTimeHandles; }
 
 private:
     void Update(float dt) override;
