@@ -175,6 +175,14 @@ TEST(DiyLiveLevel, AChartWithoutNotesOrRoomMakesNoLevel) {
     EXPECT_EQ(LiveLevelOf(roadOnly, {.seconds = 4}), std::nullopt);
 }
 
+TEST(DiyLiveLevel, AChartWithABadCellMakesNoLevelAndLeavesTheSongAsItWas) {
+    SongData song;
+    EXPECT_EQ(LiveLevelOf(song, "The imported song's chart\nType\tPath\tStartTime\n3\t1521\t0\n1\t0\tsoon\n",
+                          {.seconds = 30}),
+              std::nullopt);
+    EXPECT_EQ(song.Scene, "");
+}
+
 TEST(DiyLiveLevel, TheSongGetsAScenePaintAndAPerfectScore) {
     SongData song;
     song.SongId = -1703797978;

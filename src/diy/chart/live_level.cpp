@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/global_func.hpp"
+#include "framework/numbers.hpp"
 #include "framework/tables/obstacle_type.hpp"
 #include "framework/tables/table_parser.hpp"
 
@@ -341,8 +342,13 @@ std::optional<std::string> LiveLevelOf(std::span<const RingData> chart, Imported
 
 std::optional<std::string> LiveLevelOf(SongData& song, const std::string& chartText, ImportedAudio audio) {
     std::vector<RingData> chart;
-    for (const auto& row : TableParser::ParseValue<RingData>(chartText)) {
-        if (row) chart.push_back(*row);
+    try {
+        for (const auto& row : TableParser::ParseValue<RingData>(chartText)) {
+            if (row) chart.push_back(*row);
+        }
+    } catch (const FormatError&) {
+        // The parser has logged the cell; a damaged chart in the player's folder makes no level.
+        return std::nullopt;
     }
     auto level = LiveLevelOf(chart, audio);
     if (!level) return std::nullopt;
