@@ -87,6 +87,14 @@ TEST_F(BallLevel, AChartWithoutRowsBuildsNothing) {
     EXPECT_TRUE(RoadManager::Instance().Roads.empty());
 }
 
+TEST_F(BallLevel, AChartWithABadCellBuildsNothingAndIsLogged) {
+    const support::LogCapture log;
+    Build("3¦1200\n1¦0¦soon");
+    EXPECT_FALSE(RoadManager::Instance().GenerateComplete);
+    EXPECT_TRUE(RoadManager::Instance().Roads.empty());
+    EXPECT_TRUE(log.Contains("Get=soon"));
+}
+
 TEST_F(BallLevel, ASecondBuildStartsFromEmptyLists) {
     Build("3¦2000\n1¦0¦2500¦0¦1101\n2¦3000");
     RoadManager::Instance().Clear();

@@ -1,6 +1,7 @@
 #include "legacy_modes/ball_runner/road_manager.hpp"
 
 #include "framework/game_log.hpp"
+#include "framework/numbers.hpp"
 #include "framework/tables/table_parser.hpp"
 #include "gameplay/run/game_manager.hpp"
 #include "legacy_modes/ball_runner/obstacle_gen.hpp"
@@ -78,8 +79,13 @@ void RoadManager::GeneratorByNote(TextAsset noteAsset) {
     routeParent = &route.Add<RouteParent>();
 
     const TextAsset text = noteAsset ? noteAsset : game.SongNoteAsset;
-    RingDatas =
-        TableParser::ParseValue<RingData>(text ? std::string_view(*text) : std::string_view{}, 4, IntroRecords());
+    try {
+        RingDatas =
+            TableParser::ParseValue<RingData>(text ? std::string_view(*text) : std::string_view{}, 4, IntroRecords());
+    } catch (const FormatError&) {
+        // The parser has logged the cell. A damaged chart, such as an imported one in the player's folder, is no chart.
+        RingDatas.clear();
+    }
     if (RingDatas.empty()) return;
 
     const int count = static_cast<int>(RingDatas.size());
