@@ -23,6 +23,8 @@ FramePlan::FramePlan() : m_batches(Overlay::Collect()) {
     }
     std::ranges::stable_sort(m_overlayCalls, {}, &DrawCall::key);
 
+    // A software renderer pays for every pixel of a world that a full-screen window hides.
+    if (std::ranges::any_of(m_batches, &OverlayBatch::coversScreen)) return;
     for (const Camera* camera : cameras) {
         if (!camera->overlay) m_passes.push_back(Look(*camera, camera->cullingMask.bits & ~overlayLayers));
     }
