@@ -107,6 +107,10 @@ std::pair<double, double> ResidentMegabytes() {
     return {now / 1024, most / 1024};
 }
 
+/// What a player who takes each reward and declines each offer taps between one song and the next.
+constexpr const char* kOnTheWayBack[] = {"ReviveWnd/NoTxt", "SettlementWnd/GetBounsBtn", "GetDiamondWnd/GetDiamondBtn",
+                                         "GetRewardWnd/GetBtn", "RateUsWnd/CloseBtn"};
+
 /// Plays songs one after another, as a player who neither revives nor doubles the reward would, and draws once a
 /// second. Answers the memory after 10 and after 50 songs, and the most at any time.
 std::vector<double> FiftySongs() {
@@ -119,8 +123,9 @@ std::vector<double> FiftySongs() {
         driver.Play("tap PrepareWnd/StartBtn\ngone PrepareWnd");
         for (long frame = 1; !TakesATap("PrepareWnd/StartBtn"); ++frame) {
             if (frame > 400 * 60) throw std::runtime_error(fmt::format("song {} never came back", song));
-            if (TakesATap("ReviveWnd/NoTxt")) driver.Play("poke ReviveWnd/NoTxt");
-            if (TakesATap("SettlementWnd/GetBounsBtn")) driver.Play("poke SettlementWnd/GetBounsBtn");
+            for (const char* button : kOnTheWayBack) {
+                if (TakesATap(button)) driver.Play(fmt::format("poke {}", button));
+            }
             driver.RunFrame();
             if (frame % 60 == 0) engine::Display::DrawOffscreen();
         }
@@ -130,9 +135,15 @@ std::vector<double> FiftySongs() {
     return {afterTen, afterFifty, most};
 }
 
+/// Both memory figures come from one such evening of play.
+const std::vector<double>& FiftySongFigures() {
+    static const std::vector<double> figures = InFreshProcess(FiftySongs);
+    return figures;
+}
+
 void ResidentMemory(benchmark::State& state) {
     std::vector<double> figures;
-    for (auto _ : state) figures = InFreshProcess(FiftySongs);
+    for (auto _ : state) figures = FiftySongFigures();
     state.counters["after_10_songs_MB"] = figures.at(0);
     state.counters["after_50_songs_MB"] = figures.at(1);
     ReportBudget(state, figures.at(2), 300, "MB");
@@ -141,7 +152,7 @@ BENCHMARK(ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void GrowthOverFortySongs(benchmark::State& state) {
     std::vector<double> figures;
-    for (auto _ : state) figures = InFreshProcess(FiftySongs);
+    for (auto _ : state) figures = FiftySongFigures();
     ReportBudget(state, 100 * (figures.at(1) / figures.at(0) - 1), 5, "%");
 }
 BENCHMARK(GrowthOverFortySongs)->Iterations(1)->Unit(benchmark::kMillisecond);
