@@ -108,8 +108,9 @@ std::pair<double, double> ResidentMegabytes() {
 }
 
 /// What a player who takes each reward and declines each offer taps between one song and the next.
-constexpr const char* kOnTheWayBack[] = {"ReviveWnd/NoTxt", "SettlementWnd/GetBounsBtn", "GetDiamondWnd/GetDiamondBtn",
-                                         "GetRewardWnd/GetBtn", "RateUsWnd/CloseBtn"};
+constexpr const char* kOnTheWayBack[] = {"ReviveWnd/NoTxt",     "SettlementWnd/GetBounsBtn",
+                                         "GetRewardWnd/GetBtn", "GetRewardWnd/CloseBtn",
+                                         "RateUsWnd/CloseBtn",  "GetDiamondWnd/GetDiamondPanel/CloseBtn"};
 
 /// Plays songs one after another, as a player who neither revives nor doubles the reward would, and draws once a
 /// second. Answers the memory after 10 and after 50 songs, and the most at any time.

@@ -79,6 +79,19 @@ TEST(GuiDrawing, OnlyAnOpaqueFullScreenShapeHidesTheWorld) {
     }
 }
 
+TEST(GuiDrawing, AFullScreenWindowHidesTheWindowsBelowIt) {
+    BuildCanvas(R"(
+  - {Rect: {size: 200}, Canvas: {sortingOrder: -1}, Image: {color: '#F00'}}
+  - Image: {color: '#123'}
+  - {Rect: {size: 100}, Image: {color: '#0F0', radius: 10}})");
+    const FramePlan plan;
+    // The cover and the small shape on it, which is drawn from the atlas.
+    ASSERT_EQ(plan.OverlayCalls().size(), 2);
+    EXPECT_TRUE(plan.OverlayCalls()[0].coversScreen);
+    EXPECT_TRUE(Shows(Display::Capture(), {540, 960}, Color::FromBytes(0, 0xFF, 0)));
+    EXPECT_TRUE(Shows(Display::Capture(), {540, 1160}, Color::FromBytes(0x11, 0x22, 0x33)));
+}
+
 TEST(GuiDrawing, PicturesStillShowAfterTheAtlasHasFilledUp) {
     Screen::SetWindowSize(1080, 1920);
     Image& image = BuildCanvas("  - {Rect: {size: 1000}, Image: }").Child(0).Require<Image>();
