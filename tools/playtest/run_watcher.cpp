@@ -14,6 +14,8 @@ double MusicMilliseconds() { return SoundManager::Instance().audioSource->Time()
 /// Records the live runner's landings and deaths.
 class RunWatcher final : public Agent {
     void AfterStep(Driver& driver) override {
+        // Looking for hops goes over every piece of the road, which costs a long chart more than the game's own frame.
+        if (!driver.trace.Wanted()) return;
         const QV::PlayerManager* players = QV::PlayerManager::Existing();
         const QV::Player* player = players ? players->CurrentPlayer.Get() : nullptr;
         if (player != m_player) m_wasDead = false;

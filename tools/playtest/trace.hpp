@@ -20,6 +20,9 @@ public:
     /// Adds the game's time.
     void Record(const std::string& event, const Values& values);
 
+    /// Whether a file or a listener takes the records: watching the game for them is work.
+    bool Wanted() const { return !m_path.empty() || !Recorded.Empty(); }
+
     engine::Signal<const std::string&, const Values&> Recorded;
 
 private:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/common.hpp>
 
+#include "engine/device/screen.hpp"
+
 namespace engine {
 namespace {
 
@@ -68,7 +70,27 @@ void Painter::Quad(Rect area, const Brush& brush) {
         AddVertex(corner, 1, brush);
     }
     AddQuad(0, 1, 2, 3);
-    Emit(brush.picture || area.width * area.height < kLargeArea * m_pixel * m_pixel);
+    const bool covers = CoversScreen(brush);
+    OverlayBatch* batch = Emit(brush.picture || area.width * area.height < kLargeArea * m_pixel * m_pixel);
+    if (batch && covers) batch->coversScreen = true;
+}
+
+bool Painter::CoversScreen(const Brush& brush) const {
+    if (brush.picture || m_material || m_vertices.size() != 4) return false;
+    if (std::ranges::any_of(m_vertices, [](const OverlayVertex& vertex) { return vertex.color.a < 1; })) return false;
+    const auto [low, high] = std::ranges::minmax(m_vertices, {}, [](const OverlayVertex& v) { return v.position.x; });
+    const auto [bottom, top] = std::ranges::minmax(m_vertices, {}, [](const OverlayVertex& v) { return v.position.y; });
+    const bool upright = m_setting.placement.xAxis.y == 0 && m_setting.placement.yAxis.x == 0;
+    const Vec2 screen = Screen::Size();
+    if (!upright || low.position.x > 0 || bottom.position.y > 0 || high.position.x < screen.x ||
+        top.position.y < screen.y) {
+        return false;
+    }
+    // What the clip and the masks cut away must lie off the screen.
+    return std::ranges::all_of(m_cuts, [&](const HalfPlane& plane) {
+        return std::ranges::all_of(std::initializer_list<Vec2>{{0, 0}, {0, screen.y}, screen, {screen.x, 0}},
+                                   [&](Vec2 corner) { return plane.Distance(corner) >= -0.01f; });
+    });
 }
 
 void Painter::Fill(const RoundedRect& shape, const Brush& brush) {
@@ -152,7 +174,7 @@ OverlayBatch& Painter::BatchFor(bool textured) {
     return m_batches.emplace_back(OverlayBatch{m_setting.key, texture, m_material});
 }
 
-void Painter::Emit(bool textured) {
+OverlayBatch* Painter::Emit(bool textured) {
     std::vector<HalfPlane> crossing;
     bool hidden = false;
     for (const HalfPlane& plane : m_cuts) {
@@ -162,15 +184,16 @@ void Painter::Emit(bool textured) {
         if (outside > 0) crossing.push_back(plane);
     }
 
-    if (!hidden && !crossing.empty()) {
-        EmitClipped(BatchFor(textured), crossing);
-    } else if (!hidden) {
-        OverlayBatch& batch = BatchFor(textured);
-        for (const uint32_t index : m_indices) batch.indices.push_back(batch.vertices.size() + index);
-        batch.vertices.insert(batch.vertices.end(), m_vertices.begin(), m_vertices.end());
+    OverlayBatch* batch = hidden ? nullptr : &BatchFor(textured);
+    if (batch && !crossing.empty()) {
+        EmitClipped(*batch, crossing);
+    } else if (batch) {
+        for (const uint32_t index : m_indices) batch->indices.push_back(batch->vertices.size() + index);
+        batch->vertices.insert(batch->vertices.end(), m_vertices.begin(), m_vertices.end());
     }
     m_vertices.clear();
     m_indices.clear();
+    return batch;
 }
 
 void Painter::EmitClipped(OverlayBatch& batch, const std::vector<HalfPlane>& planes) {

@@ -104,7 +104,9 @@ private:
     void AddContour(const Stratum& stratum, int cornerPoints, const Brush& brush);
     void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
     OverlayBatch& BatchFor(bool textured);
-    void Emit(bool textured);
+    /// Answers the batch that took the shape, or null if it was hidden.
+    OverlayBatch* Emit(bool textured);
+    bool CoversScreen(const Brush& brush) const;
     void EmitClipped(OverlayBatch& batch, const std::vector<HalfPlane>& planes);
 
     Atlas& m_atlas;

@@ -48,6 +48,9 @@ struct DrawCall {
     bool flat = false;
     const Texture* texture = nullptr;
     std::optional<Rect> clip;
+
+    /// Something opaque in the batch hides the whole screen.
+    bool coversScreen = false;
 };
 
 }  // namespace engine

@@ -23,8 +23,14 @@ FramePlan::FramePlan() : m_batches(Overlay::Collect()) {
     }
     std::ranges::stable_sort(m_overlayCalls, {}, &DrawCall::key);
 
-    for (const Camera* camera : cameras) {
-        if (!camera->overlay) m_passes.push_back(Look(*camera, camera->cullingMask.bits & ~overlayLayers));
+    // A software renderer pays for every pixel of what a full-screen window hides: the world, and the windows below.
+    const auto cover = std::ranges::find_if(m_overlayCalls.rbegin(), m_overlayCalls.rend(), &DrawCall::coversScreen);
+    if (cover == m_overlayCalls.rend()) {
+        for (const Camera* camera : cameras) {
+            if (!camera->overlay) m_passes.push_back(Look(*camera, camera->cullingMask.bits & ~overlayLayers));
+        }
+    } else {
+        m_overlayCalls.erase(m_overlayCalls.begin(), std::prev(cover.base()));
     }
 }
 
@@ -51,7 +57,8 @@ void FramePlan::AddBatch(const OverlayBatch& batch, const View& view) {
                               .indexCount = batch.indices.size(),
                               .flat = true,
                               .texture = batch.texture.get(),
-                              .clip = batch.clip});
+                              .clip = batch.clip,
+                              .coversScreen = batch.coversScreen});
 
     const auto base = static_cast<uint32_t>(m_data.vertices.size());
     for (const uint32_t index : batch.indices) m_data.indices.push_back(base + index);

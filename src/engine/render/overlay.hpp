@@ -29,6 +29,9 @@ struct OverlayBatch {
     std::optional<Rect> clip;
     std::vector<OverlayVertex> vertices;
     std::vector<uint32_t> indices;
+
+    /// Something opaque in it hides the whole screen, and so all that cameras see below the overlay.
+    bool coversScreen = false;
 };
 
 /// What is drawn over the scene. Batches with equal keys keep their order. Whatever a camera marked `overlay` sees

@@ -1,7 +1,10 @@
+#include <fmt/core.h>
+
 #include "engine/core/files.hpp"
 #include "engine/device/screen.hpp"
 #include "engine/gui/image.hpp"
 #include "engine/render/display.hpp"
+#include "engine/render/frame_plan.hpp"
 #include "engine/render/overlay.hpp"
 #include "gui_support.hpp"
 
@@ -55,6 +58,38 @@ TEST(GuiDrawing, TextsPicturesAndMasksShareOneBatchAndHiddenThingsAddNothing) {
     Build("{Rect: {size: 100, at: [0, 300]}, Image: }", &canvas.Child(0));
     Build("{CanvasGroup: {alpha: 0}, Image: }", &canvas);
     EXPECT_EQ(Overlay::Collect().at(0).indices.size(), shown[0].indices.size());
+}
+
+TEST(GuiDrawing, OnlyAnOpaqueFullScreenShapeHidesTheWorld) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Image: {color: '#123'}", true},
+        {"{Rect: {margin: [0, -240, 0, 0]}, Image: {gradient: ['#123', '#456']}}", true},
+        {"Image: {color: ['#123', 0.9]}", false},
+        {"{CanvasGroup: {alpha: 0.5}, Image: }", false},
+        {"{Rect: {margin: [0, 0, 0, 10]}, Image: }", false},
+        {"Image: {radius: 10}", false},
+        {"{Rect: {size: 200}, ClipMask: , children: [{Rect: {size: 4000}, Image: }]}", false},
+    };
+    for (const auto& [window, hides] : cases) {
+        SceneObject& camera = Build("Camera:");
+        SceneObject& canvas = BuildCanvas(fmt::format("  - {}", window));
+        EXPECT_EQ(FramePlan().Passes().empty(), hides) << window;
+        DestroyNow(&canvas);
+        DestroyNow(&camera);
+    }
+}
+
+TEST(GuiDrawing, AFullScreenWindowHidesTheWindowsBelowIt) {
+    BuildCanvas(R"(
+  - {Rect: {size: 200}, Canvas: {sortingOrder: -1}, Image: {color: '#F00'}}
+  - Image: {color: '#123'}
+  - {Rect: {size: 100}, Image: {color: '#0F0', radius: 10}})");
+    const FramePlan plan;
+    // The cover and the small shape on it, which is drawn from the atlas.
+    ASSERT_EQ(plan.OverlayCalls().size(), 2);
+    EXPECT_TRUE(plan.OverlayCalls()[0].coversScreen);
+    EXPECT_TRUE(Shows(Display::Capture(), {540, 960}, Color::FromBytes(0, 0xFF, 0)));
+    EXPECT_TRUE(Shows(Display::Capture(), {540, 1160}, Color::FromBytes(0x11, 0x22, 0x33)));
 }
 
 TEST(GuiDrawing, PicturesStillShowAfterTheAtlasHasFilledUp) {

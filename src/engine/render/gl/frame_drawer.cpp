@@ -20,10 +20,12 @@ const Target& FrameDrawer::Draw(int width, int height) {
     const FramePlan plan;
     m_painter.BeginFrame(plan.Data());
 
-    m_painter.SetTarget(*m_multisampled);
+    // Flat shapes alone have soft edges of their own: clearing and averaging the samples would be work for nothing.
+    const bool multisampled = !plan.Passes().empty() || std::ranges::any_of(plan.OverlayCalls(), HasHardEdges);
+    m_painter.SetTarget(multisampled ? *m_multisampled : *m_picture);
     if (plan.Passes().empty() || plan.Passes().front().camera->backdrop == Backdrop::None) m_painter.Clear(kBlack);
     for (const FramePlan::Pass& pass : plan.Passes()) DrawPass(pass);
-    DrawOverlay(plan.OverlayCalls());
+    DrawOverlay(plan.OverlayCalls(), multisampled);
 
     // Only now may game code run: the plan points into the scene.
     m_painter.UseView(plan.Passes().empty() ? plan.ScreenView() : *plan.Passes().back().view);
@@ -56,7 +58,7 @@ void FrameDrawer::RunEffects(const FramePlan::Pass& pass) {
     }
 }
 
-void FrameDrawer::DrawOverlay(const std::vector<DrawCall>& calls) {
+void FrameDrawer::DrawOverlay(const std::vector<DrawCall>& calls, bool multisampled) {
     const DrawCall* lastInDepth = nullptr;
     const auto draw = [&](const DrawCall& call) {
         // Nothing is hidden by the depth of what sorts below it.
@@ -73,8 +75,10 @@ void FrameDrawer::DrawOverlay(const std::vector<DrawCall>& calls) {
     const auto rest = std::find_if_not(soft, calls.end(), sharesDepth);
     std::for_each(calls.begin(), rest, draw);
 
-    m_multisampled->CopyTo(*m_picture, GL_COLOR_BUFFER_BIT);
-    m_painter.SetTarget(*m_picture);
+    if (multisampled) {
+        m_multisampled->CopyTo(*m_picture, GL_COLOR_BUFFER_BIT);
+        m_painter.SetTarget(*m_picture);
+    }
     std::for_each(rest, calls.end(), draw);
 }
 

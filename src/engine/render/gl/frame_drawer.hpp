@@ -19,7 +19,7 @@ private:
     void Resize(int width, int height);
     void DrawPass(const FramePlan::Pass& pass);
     void RunEffects(const FramePlan::Pass& pass);
-    void DrawOverlay(const std::vector<DrawCall>& calls);
+    void DrawOverlay(const std::vector<DrawCall>& calls, bool multisampled);
 
     Painter m_painter;
     std::optional<Target> m_multisampled;
