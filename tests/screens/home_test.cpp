@@ -90,6 +90,17 @@ TEST_F(ScreensHome, ALargeGainCountsUpUntilAnyRedraw) {
     EXPECT_EQ(ShownDiamonds(), before + 100);
 }
 
+TEST_F(ScreensHome, TheCrownFollowsALevelRaisedAwayFromTheResults) {
+    LaunchAndStart();
+    const int level = MyDataManager::PlayerLevel.Get();
+    MyDataManager::PlayerLevel.Set(level + 1);
+    driver->RunFrame();
+    for (const char* group : {"Ingame", "Normal"}) {
+        EXPECT_EQ(TextOf(Bar(), (std::string(group) + "/unlcokSongsCount").c_str()), std::to_string(level + 1))
+            << group;
+    }
+}
+
 TEST_F(ScreensHome, EightQuickTapsOnTheDiamondsAskForTheConsole) {
     LaunchAndStart();
     int requests = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/time.hpp"
 #include "engine/gui/gui_rect.hpp"
 #include "framework/my_data_manager.hpp"
+#include "framework/player_signals.hpp"
 
 namespace game {
 namespace {
@@ -25,6 +26,8 @@ void UIResourceBar::Initialize() {
     for (const std::string& group : kGroups) {
         BindClick(*Part(group + "/diamondvalue").Parent(), &UIResourceBar::OnCheatClick);
     }
+    // The crown follows the level wherever it rises, not only on the results screen.
+    PlayerSignals::LevelChanged.Connect(*this, [this](int) { UpdateLevel(); });
 }
 
 void UIResourceBar::OnShow() {
