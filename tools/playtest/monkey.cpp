@@ -13,6 +13,7 @@
 #include "engine/storage/settings.hpp"
 #include "framework/my_data_manager.hpp"
 #include "gameplay/run/game_controller.hpp"
+#include "gameplay/run/run_mode.hpp"
 #include "playtest/object_path.hpp"
 
 namespace playtest {
@@ -45,16 +46,16 @@ public:
         for (const char* setting : kAdSettings) Settings::Set(setting, "");
         m_driver.watchesAds = true;
         for (const double end = WallClock::SinceStartup() + kSecondsToFindARun; WallClock::SinceStartup() < end;) {
-            const double before = RunClock();
-            m_driver.RunFor(1);
-            if (RunClock() > before + 0.9 && IsShown(FindByPath("IngameWnd"))) return;
+            const bool wentForASecond = !m_driver.RunUntil([] { return !RiderGoes(); }, 1);
+            if (wentForASecond && IsShown(FindByPath("IngameWnd"))) return;
             TapControl();
         }
         throw std::runtime_error("no way leads back into a run");
     }
 
 private:
-    static double RunClock() { return game::GameController::Instance().GameTimer; }
+    /// Every mode answers this, whatever clock it keeps.
+    static bool RiderGoes() { return game::RunMode::Current().CanPause(); }
 
     template <class Choices>
     auto Pick(const Choices& choices) {
@@ -116,7 +117,7 @@ private:
     /// Left to itself the monkey would never see the end of a song.
     void Ride() {
         m_driver.pilotOn = true;
-        m_driver.RunUntil([] { return !game::GameController::Instance().IsPlay; }, 130);
+        m_driver.RunUntil([] { return !RiderGoes(); }, 130);
         m_driver.pilotOn = false;
     }
 

@@ -28,6 +28,7 @@ double FrameClock::Tick() {
     const double now = WallClock::SinceStartup();
     const double elapsed = now - m_lastTick.value_or(now);
     m_lastTick = now;
+    m_lead.reset();
     if (m_suspended || !m_output) return elapsed;
 
     const auto reading = m_output->LastReading();
@@ -35,7 +36,10 @@ double FrameClock::Tick() {
         LetGoOfDevice();
         return elapsed;
     }
-    return FollowDevice(reading->played + (now - reading->at) * m_pace, elapsed);
+    const double played = reading->played + (now - reading->at) * m_pace;
+    const double frame = FollowDevice(played, elapsed);
+    m_lead = Mixer::Now() + frame - (played + *m_offset);
+    return frame;
 }
 
 void FrameClock::SetSuspended(bool suspended) {

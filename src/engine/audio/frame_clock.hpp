@@ -24,6 +24,10 @@ public:
     /// Setting it to what it is does nothing.
     void SetSuspended(bool suspended);
 
+    /// How far the mixer's timeline, once moved on by the last `Tick`, is ahead of the sound heard at that moment.
+    /// Nothing while the device is not being followed.
+    std::optional<double> Lead() const { return m_lead; }
+
 private:
     double FollowDevice(double played, double elapsed);
     void LetGoOfDevice();
@@ -35,6 +39,7 @@ private:
     std::optional<double> m_offset;
     /// Seconds that the device plays in a real second.
     double m_pace = 1;
+    std::optional<double> m_lead;
 };
 
 }  // namespace engine

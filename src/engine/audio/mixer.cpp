@@ -14,6 +14,7 @@ namespace {
 constexpr double kLingerSeconds = 0.5;
 
 constinit double now = 0;
+constinit double heardLead = 0;
 constinit std::atomic<float> masterVolume = 1;
 
 constinit std::mutex voicesLock;
@@ -43,6 +44,9 @@ std::vector<float> Listen(double seconds) {
     Advance(seconds);
     return samples;
 }
+
+double HeardLead() { return heardLead; }
+void SetHeardLead(double seconds) { heardLead = seconds; }
 
 float MasterVolume() { return masterVolume; }
 

@@ -19,6 +19,11 @@ void Advance(double seconds);
 /// Like `Advance`, and answers the interleaved samples of that stretch. Not for use beside a sound device.
 std::vector<float> Listen(double seconds);
 
+/// How far the timeline's `Now` runs ahead of the sound that the device is playing, as the host last measured it.
+/// 0 where nothing is heard.
+double HeardLead();
+void SetHeardLead(double seconds);
+
 float MasterVolume();
 void SetMasterVolume(float volume);
 

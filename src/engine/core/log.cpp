@@ -15,6 +15,7 @@ struct Subscriber {
 constinit std::mutex subscribersLock;
 constinit std::vector<Subscriber> subscribers;
 constinit std::atomic<int> faultCount;
+constinit std::atomic<bool> verbose;
 
 }  // namespace
 
@@ -30,6 +31,9 @@ void AddSink(const Owner& owner, Sink sink) {
     const std::scoped_lock lock(subscribersLock);
     subscribers.push_back({owner.Life(), std::move(sink)});
 }
+
+bool Verbose() { return verbose; }
+void SetVerbose(bool on) { verbose = on; }
 
 int FaultCount() { return faultCount; }
 

@@ -26,6 +26,10 @@ inline void Fault(std::string_view line) { Write(Severity::Fault, line); }
 /// The sink gets every later line, on the thread that wrote it, one at a time. It must not log.
 void AddSink(const Owner& owner, Sink sink);
 
+/// Whether the log is copied to the terminal, for lines that only a developer who watches it wants.
+bool Verbose();
+void SetVerbose(bool verbose);
+
 int FaultCount();
 std::string_view Label(Severity severity);
 

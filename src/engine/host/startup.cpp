@@ -39,6 +39,7 @@ void EchoLog(Severity severity, std::string_view line) { fmt::print(stderr, "[{}
 
 EngineScope::EngineScope(const StartupOptions& options) {
     KeepFreedMemory();
+    Log::SetVerbose(options.verbose);
     if (options.verbose) Log::AddSink(Owner::Process(), EchoLog);
 
     IndexAssets(options.assetFolders);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/audio/frame_clock.hpp"
+#include "engine/audio/mixer.hpp"
 #include "engine/core/time.hpp"
 #include "engine/device/input.hpp"
 #include "engine/device/screen.hpp"
@@ -60,7 +61,9 @@ public:
                 std::this_thread::sleep_for(kBackgroundPoll);
                 continue;
             }
-            RunFrame(m_clock.Tick());
+            const double frame = m_clock.Tick();
+            Mixer::SetHeardLead(m_clock.Lead().value_or(0));
+            RunFrame(frame);
             m_clock.SetSuspended(Frame::Covered());
             FollowTextFocus();
             Display::Present();

@@ -61,6 +61,8 @@ protected:
         for (int i = 0; i * kFrame < seconds; ++i) {
             ASSERT_NEAR(Frame(kFrame), kFrame * m_device.pace, 0.002) << "frame " << i;
             ASSERT_NEAR(Mixer::Now(), m_device.Heard(), 0.010) << "frame " << i;
+            ASSERT_TRUE(m_clock.Lead());
+            ASSERT_NEAR(*m_clock.Lead(), Mixer::Now() - m_device.Heard(), 0.005) << "frame " << i;
         }
     }
 
@@ -101,6 +103,7 @@ TEST_F(AudioFrameClock, RunsOnWithoutTheDeviceAndTakesItBack) {
     m_device.stalled = true;
     for (int i = 0; i < 600; ++i) ASSERT_NEAR(Frame(kFrame), kFrame, 0.002);
     EXPECT_NEAR(Mixer::Now(), 12, 0.03);
+    EXPECT_FALSE(m_clock.Lead());
 
     m_device.stalled = false;
     ExpectInTimeFor(2);
@@ -111,6 +114,7 @@ TEST_F(AudioFrameClock, ASuspensionIsSilentAndIsNotCounted) {
     m_clock.SetSuspended(true);
     EXPECT_FALSE(m_device.offset);
     EXPECT_NEAR(Wait(0.5), 0.5, 1e-9);
+    EXPECT_FALSE(m_clock.Lead());
     WallClock::AdvanceManual(30);
     m_device.Play(30);
 

@@ -1,5 +1,9 @@
 #include "gameplay/road/triggers/end_road_action.hpp"
 
+#include <fmt/core.h>
+
+#include "content/sound_manager.hpp"
+#include "engine/audio/mixer.hpp"
 #include "framework/game_log.hpp"
 #include "gameplay/level_end/game_end_manager.hpp"
 #include "gameplay/player/current_player.hpp"
@@ -15,6 +19,14 @@ constexpr float kFinalHopBoxes = 3.5f;
 
 bool IsPlainChannel(const RoadObj* piece) { return dynamic_cast<const RoadWaterChannel*>(piece); }
 bool IsLong(const RoadObj* piece) { return dynamic_cast<const LongRoad*>(piece); }
+
+/// For a developer who checks that the landings fall on the music that is being heard.
+void LogLanding(const QVNoteData& note) {
+    if (!Log::Verbose()) return;
+    const double heard = SoundManager::Instance().audioSource->Time() - Mixer::HeardLead();
+    Log::Info(
+        fmt::format("Landed on the note at {:.0f} ms with the music heard at {:.1f} ms", note.StartTime, heard * 1000));
+}
 
 }  // namespace
 
@@ -53,6 +65,7 @@ void EndRoadAction::Land() {
     QV::Player& player = CurrentPlayer();
     if (!isRevive && !player.isDead && IsPlainChannel(Owner->nextRoad)) player.PlayEffect(kSplashEffect);
     Owner->isJumping = false;
+    if (!Owner->isLast && !player.isDead) LogLanding(*Owner->nextRoad->NoteData());
     player.GameEndJumpOver(Owner->isLast);
     if (Owner->isLast || IsLong(Owner->nextRoad)) PlayLanding();
 }
