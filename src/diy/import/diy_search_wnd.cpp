@@ -1,6 +1,5 @@
 #include "diy/import/diy_search_wnd.hpp"
 
-#include "engine/gui/input_field.hpp"
 #include "engine/scene/delay.hpp"
 #include "engine/storage/file_system.hpp"
 #include "framework/tables/song_data_manager.hpp"
@@ -9,6 +8,7 @@
 #include "services/analytics/analytic_helper.hpp"
 #include "ui/lists/card_list.hpp"
 #include "ui/root/ui_root.hpp"
+#include "ui/widgets/search_box.hpp"
 
 namespace game {
 
@@ -17,13 +17,7 @@ void DIYSearchWnd::OnOpen() {
     scroll = &Part<CardList>("ScrollViewPlus");
     SongDataManager::Instance().ScanningSongs();
 
-    auto& searchBox = Part<InputField>("SearchBox");
-    searchBox.ValueChanged.Connect(*this, [this](const std::string& text) { Search(text); });
-    searchBox.Activate();
-    BindClick("CleanTxtBtn", [&searchBox] {
-        searchBox.SetText("");
-        searchBox.Activate();
-    });
+    BindSearchBox(*this, [this](std::string_view text) { Search(text); });
     BindClick("cancelRaycaster", [this] { Close(); });
     BindClick("CloseButton", [this] { Close(); });
 

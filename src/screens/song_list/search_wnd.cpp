@@ -1,13 +1,13 @@
 #include "screens/song_list/search_wnd.hpp"
 
 #include "engine/gui/canvas_group.hpp"
-#include "engine/gui/input_field.hpp"
 #include "framework/tables/song_data_manager.hpp"
 #include "gameplay/run/game_manager.hpp"
 #include "screens/song_list/song_list_wnd.hpp"
 #include "screens/song_list/song_search.hpp"
 #include "ui/lists/card_list.hpp"
 #include "ui/root/ui_root.hpp"
+#include "ui/widgets/search_box.hpp"
 
 namespace game {
 
@@ -16,13 +16,7 @@ void SearchWnd::OnOpen() {
     UIRoot::ShowResourceBar(false);
     m_scroll = &Part<CardList>("ScrollViewPlus");
 
-    auto& searchBox = Part<InputField>("SearchBox");
-    searchBox.ValueChanged.Connect(*this, [this](const std::string& text) { Search(text); });
-    searchBox.Activate();
-    BindClick("CleanTxtBtn", [&searchBox] {
-        searchBox.SetText("");
-        searchBox.Activate();
-    });
+    BindSearchBox(*this, [this](std::string_view text) { Search(text); });
     BindClick("cancelRaycaster", &SearchWnd::OnClickClose);
     BindClick("CloseButton", &SearchWnd::OnClickClose);
     Search("");
