@@ -36,9 +36,6 @@ std::string GetParamForChannel(const std::string& mapText);
 
 void AddStar(int value);
 
-/// Grants nothing: diamonds are stored through `MyDataManager::DiamondCount`.
-inline void AddDiamond(int) {}
-
 /// The player's data folder as a "file://" address.
 std::string GetPersisentPath();
 

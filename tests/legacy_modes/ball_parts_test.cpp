@@ -64,6 +64,33 @@ ModifyColor:
     EXPECT_FLOAT_EQ(RenderSettings::Current().fogColor.r, 1);
 }
 
+TEST(ActorPreview, TheDelayedShowWaitsForTheActorThenColoursPlacesAndTurnsIt) {
+    support::UseFixtures("preview");
+    support::Build("ModifyColorManager: {}");
+    support::Build(R"(ModifyColor: {IsForPlayer: true, gradient: {colors: ["#FF0000", "#00FF00"]}})");
+    support::RunFrames(1);
+    ActorData& row = *ActorDataManager::Instance().GetItem(PlayerMgr::ActorInUse());
+    row.Model = "Painted";
+    row.NeedReviewRotate = 1;
+
+    GameManager::Instance().Start(GlobalFunc::DelayShowActorGo({1, 2, 3}));
+    PlayerMgr& actors = PlayerMgr::Instance();
+    actors.LoadPlayer(row.Id);
+    EXPECT_FALSE(actors.CurrentPlayer) << "a model is read a frame later";
+    support::RunFrames(3);
+    ASSERT_TRUE(actors.CurrentPlayer);
+    const SceneObject& actor = actors.CurrentPlayer->Object();
+    EXPECT_EQ(actor.LocalPosition(), Vec3(1, 2, 3));
+    EXPECT_NEAR(actor.LocalEuler().y, 210, 0.01f);
+    EXPECT_EQ(actors.CurrentPlayer->ChangeColorMats[0]->GetColor(), Color(1, 0, 0, 1)) << "the first theme";
+
+    row.NeedReviewRotate = 0;
+    actors.DestroyPlayer();
+    actors.LoadPlayer(row.Id);
+    GameManager::Instance().Start(GlobalFunc::DelayShowActorGo({0, 0, 0}));
+    EXPECT_EQ(actors.CurrentPlayer->Object().LocalEuler(), Vec3(0)) << "a row that does not ask stays unturned";
+}
+
 TEST(BallActions, AJumpBouncesOnlyWhileSwitchedOnAndAFlightFollowsTheAir) {
     SceneObject& ball = support::Build("PlayerJump: {heightMax: [0, 1, 0], speed: 2}");
     PlayerJump& jump = ball.Require<PlayerJump>();

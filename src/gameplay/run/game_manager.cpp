@@ -128,7 +128,6 @@ void GameManager::StartGame() {
 
 void GameManager::ClearDataStartGame() {
     m_diamondCount = 0;
-    m_lastDiamondCount = 0;
     m_starCount = 0;
     DieNum = 0;
     Score = 0;
@@ -176,10 +175,7 @@ void GameManager::SetStarCount(int count) {
     LastStartCount = std::max(LastStartCount, count);
 }
 
-void GameManager::SetDiamondCount(int count) {
-    m_diamondCount = count;
-    if (count > m_lastDiamondCount) GlobalFunc::AddDiamond(count - std::exchange(m_lastDiamondCount, count));
-}
+void GameManager::SetDiamondCount(int count) { m_diamondCount = count; }
 
 void GameManager::JudgePopRateusWnd() {
     if (MyDataManager::PlayerLevel.Get() < kLowestLevelToRate || LastStartCount != 3) return;

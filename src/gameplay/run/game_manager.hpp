@@ -152,7 +152,6 @@ private:
     SongPtr m_lastSongData;
     int m_starCount = 0;
     int m_diamondCount = 0;
-    int m_lastDiamondCount = 0;
     bool m_isDoubleHair = false;
     bool m_isMagnet = false;
 };

@@ -124,3 +124,23 @@ void PlayerMgr::SetGudingTmpParent(SceneObject* parent) {
 }
 
 }  // namespace game::ball
+
+namespace game::GlobalFunc {
+namespace {
+
+constexpr int kFirstTheme = 0;
+constexpr Vec3 kFacingTheCamera{0, -150, 0};
+
+}  // namespace
+
+Routine DelayShowActorGo(Vec3 pos) {
+    ball::PlayerMgr& actors = ball::PlayerMgr::Instance();
+    while (!actors.CurrentPlayer) co_await NextFrame{};
+    ModifyColorManager* colours = ModifyColorManager::Instance.Get();
+    if (colours && colours->PlayerModifyColor) colours->PlayerModifyColor->SetColor(kFirstTheme);
+    SceneObject& actor = actors.CurrentPlayer->Object();
+    actor.SetLocalPosition(pos);
+    if (actors.CurrentPlayerActorData->NeedReviewRotateState()) actor.SetLocalEuler(kFacingTheCamera);
+}
+
+}  // namespace game::GlobalFunc

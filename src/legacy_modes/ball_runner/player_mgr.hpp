@@ -64,3 +64,11 @@ private:
 };
 
 }  // namespace game::ball
+
+namespace game::GlobalFunc {
+
+/// Waits until the preview shows its actor, then gives it the first colour theme and stands it at `pos` in its
+/// parent's space, turned to face the camera where its actor row asks for that.
+Routine DelayShowActorGo(Vec3 pos);
+
+}  // namespace game::GlobalFunc
