@@ -125,12 +125,16 @@ private:
     void Land(IRoad& road, SceneObject& block);
     void LeaveRoad(IRoad& road);
     void EnterRamp(Rampway& ramp);
+    void LandOnFan(SceneObject& object);
+    void TouchSoundPoint(SceneObject& object);
+    void FallOffRoad(SceneObject& fallTrigger);
     void RoadEndStep();
     void FlyStep(float dt);
     void FallStep(float dt);
     void SetRoll(float degrees);
     void ShowTail(bool shown);
     void Advance(SoundPointNode missedOrHit);
+    void ResetJudgementAfter(int passedMs);
     void CancelDelayedFall() { m_delayFallWait.RenewLife(); }
 
     Routine DelayFall();
