@@ -75,9 +75,7 @@ public:
     IPlayerAction* PlayerAction() const { return m_PlayerAction.Get(); }
     SceneObject* TuoWeiGo() const { return m_tuoWeiGo.Get(); }
     ParticleSystem* SpeedUpEffect() const { return m_speedUpEffect.Get(); }
-    ParticleSystem* ExplodEffect() const { return m_explodEffect.Get(); }
     const std::optional<SoundPointNode>& CurrentNeedHitSoundPoint() const { return m_currentNeedHitSoundPointRingData; }
-    bool IsAutoRun() const { return m_isAutoRun; }
     void SetAutoRun(bool on) { m_isAutoRun = on; }
 
     /// The cached handler of that kind, made on first use and kept for the run.
@@ -137,7 +135,6 @@ private:
     void ResetJudgementAfter(int passedMs);
     void CancelDelayedFall() { m_delayFallWait.RenewLife(); }
 
-    Routine DelayFall();
     Routine DelayPlayMusic(float delay);
     Routine AutoRunMove(Vec3 direction);
     Routine Win(float seconds);

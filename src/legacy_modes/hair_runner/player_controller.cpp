@@ -147,7 +147,6 @@ void PlayerController::AutoRun(EPlayerState state) {
     _emptyIndex = _rewardIndex = _swingIndex = _sawIndex = _halfSawIndex = _holeIndex = _magnetIndex = -1;
 
     const NoteData& row = *_readNotes[static_cast<size_t>(_currentReadIndex)];
-    _currentPointTime = row.StartTime;
     const GameController* clock = GameController::Find();
     const double nowMs = clock ? clock->GameTimer * 1000 : 0;
     if (nowMs + kLookAheadMs < row.StartTime) return;

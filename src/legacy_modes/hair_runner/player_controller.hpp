@@ -104,7 +104,6 @@ public:
 
     /// What auto-play read last.
     int CurrentReadIndex() const { return _currentReadIndex; }
-    float CurrentPointTime() const { return _currentPointTime; }
 
 private:
     void OnCreate() override { Instance = this; }
@@ -124,7 +123,6 @@ private:
     int _halfSawIndex = -1;
     int _holeIndex = -1;
     int _magnetIndex = -1;
-    float _currentPointTime = 0;
     bool m_kinematic = false;
     bool m_gravityBeforeKinematic = false;
 
