@@ -9,8 +9,8 @@
 #include "framework/numbers.hpp"
 #include "gameplay/run/game_controller.hpp"
 #include "legacy_modes/hair_runner/const_data.hpp"
-#include "legacy_modes/hair_runner/hazards.hpp"
 #include "legacy_modes/hair_runner/item_pool.hpp"
+#include "legacy_modes/hair_runner/move_stage.hpp"
 #include "legacy_modes/hair_runner/player_controller.hpp"
 
 namespace game::hair {
