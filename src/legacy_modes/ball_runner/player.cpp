@@ -491,36 +491,32 @@ Routine Player::LoopUp(float end) {
     }
 }
 
-void Player::Revive() {
-    PlayerMgr& actors = PlayerMgr::Instance();
-    const float size = 2 * actors.Radius();
-    Object().SetLocalScale({size, size, size});
-    actors.SetActionAndRotator();
-
-    const float old = m_passTime;
-    m_passTime = std::max(old - kReviveRewind, 0.0f);
-    float reviveTime = 0;
-    int roadDiff = 0;
+/// The last row before `seconds` on which the ball can stand: not in the air, on a ramp or at a road's end.
+Player::RevivePoint Player::FindRevivePoint(float seconds) const {
+    RevivePoint point;
     for (const auto& row : RoadManager::Instance().AllRingDataLink) {
-        if (StartSeconds(*row) >= m_passTime) break;
+        if (StartSeconds(*row) >= seconds) break;
         if (!row->IsInAir && row->Type != RingData::kRoadEnd && !row->IsInRamp && !row->IsRamp) {
-            reviveTime = StartSeconds(*row);
-            roadDiff = m_currentRoadNumber - row->RoadNumber;
+            point = {StartSeconds(*row), m_currentRoadNumber - row->RoadNumber};
         }
     }
-    m_passTime = reviveTime;
+    return point;
+}
 
+/// Puts the ball at the height of the road `roadsBack` before the one it died on, and the camera over that road.
+void Player::PlaceOverRoad(int roadsBack) {
+    const float radius = PlayerMgr::Instance().Radius();
     IRoad* road = m_currentRoad.Get();
-    float height = actors.Radius() + 0.5f - 0.01f;
+    float height = radius + 0.5f - 0.01f;
     if (road) {
-        const Vec3 inRoad{0, actors.Radius() + 0.5f - 0.01f + GameManager::RoadHorizontalDis * roadDiff, 0};
+        const Vec3 inRoad{0, radius + 0.5f - 0.01f + GameManager::RoadHorizontalDis * roadsBack, 0};
         const Vec3 world = road->Object().TransformPoint(inRoad);
         height = Object().Parent() ? Object().Parent()->InverseTransformPoint(world).y : world.y;
     }
-    GameLog::Debug("lastRoadNumber{}", roadDiff);
-    GudingTmp* anchor = actors.GudingTmp.Get();
+    GameLog::Debug("lastRoadNumber{}", roadsBack);
+    GudingTmp* anchor = PlayerMgr::Instance().GudingTmp.Get();
     if (road && anchor) {
-        if (roadDiff == 0) {
+        if (roadsBack == 0) {
             anchor->m_localPosX = 0;
             CameraMgr::Instance().MoveLeftRightOffset(RoadCenter::Middle, road->roadCenter, 0, false);
         } else if (road->LastRoad) {
@@ -528,6 +524,18 @@ void Player::Revive() {
         }
     }
     Object().SetLocalPosition({anchor ? anchor->m_localPosX : 0, height, 0});
+}
+
+void Player::Revive() {
+    PlayerMgr& actors = PlayerMgr::Instance();
+    const float size = 2 * actors.Radius();
+    Object().SetLocalScale({size, size, size});
+    actors.SetActionAndRotator();
+
+    const float old = m_passTime;
+    const RevivePoint point = FindRevivePoint(std::max(old - kReviveRewind, 0.0f));
+    m_passTime = point.seconds;
+    PlaceOverRoad(point.roadsBack);
     if (RouteParent* route = RoadManager::Instance().routeParent.Get()) {
         route->MoveForward(-(old - m_passTime), m_forwardSpeed);
     }

@@ -119,6 +119,13 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
+    struct RevivePoint {
+        float seconds = 0;
+        int roadsBack = 0;
+    };
+    RevivePoint FindRevivePoint(float seconds) const;
+    void PlaceOverRoad(int roadsBack);
+
     void RegisterDrag();
     void Land(IRoad& road, SceneObject& block);
     void LeaveRoad(IRoad& road);
