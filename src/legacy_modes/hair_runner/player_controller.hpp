@@ -109,6 +109,8 @@ private:
     void OnCreate() override { Instance = this; }
     void OnFirstFrame() override;
     void MoveToSlot(int slot);
+    void LieDown();
+    void FallOff();
 
     EPlayerState _playerState = EPlayerState::Idle;
     std::vector<std::shared_ptr<NoteData>> _readNotes;
