@@ -1,9 +1,11 @@
+#include <cstdlib>
 #include <memory>
 
 #include "content/text_asset.hpp"
+#include "engine/core/log.hpp"
 #include "fuzz/fuzz_input.hpp"
-#include "fuzz/whole_game.hpp"
 #include "legacy_modes/ball_runner/road_manager.hpp"
+#include "playtest/driver.hpp"
 
 namespace {
 
@@ -12,7 +14,14 @@ playtest::Driver& Game() {
     static const std::unique_ptr<playtest::Driver> driver = [] {
         playtest::Options options;
         options.launch.mode = "ball";
-        return fuzz::StartGame(options);
+        auto game = std::make_unique<playtest::Driver>(options);
+        game->Play("until GuideWnd\ngone StartUpWnd");
+        engine::Log::AddSink(engine::Owner::Process(), [](engine::Severity severity, std::string_view line) {
+            if (severity != engine::Severity::Fault) return;
+            fprintf(stderr, "engine fault: %.*s\n", static_cast<int>(line.size()), line.data());
+            std::abort();
+        });
+        return game;
     }();
     return *driver;
 }

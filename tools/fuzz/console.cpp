@@ -1,14 +1,28 @@
+#include <cstdlib>
 #include <memory>
 
 #include "devtools/console/commands.hpp"
+#include "engine/core/log.hpp"
 #include "fuzz/fuzz_input.hpp"
-#include "fuzz/whole_game.hpp"
+#include "playtest/driver.hpp"
 
 namespace {
 
 /// The whole game, in a run, which is where the console's commands have the most to act on.
 playtest::Driver& Game() {
-    static const std::unique_ptr<playtest::Driver> driver = fuzz::StartGame(playtest::Options{});
+    static const std::unique_ptr<playtest::Driver> driver = [] {
+        auto game = std::make_unique<playtest::Driver>(playtest::Options{});
+        game->Play("until GuideWnd\ngone StartUpWnd");
+        // A command that breaks a component's hook is logged as an engine fault, which the game survives; here it
+        // counts as a crash.
+        engine::Log::AddSink(engine::Owner::Process(), [](engine::Severity severity, std::string_view line) {
+            if (severity == engine::Severity::Fault) {
+                fprintf(stderr, "engine fault: %.*s\n", static_cast<int>(line.size()), line.data());
+                std::abort();
+            }
+        });
+        return game;
+    }();
     return *driver;
 }
 

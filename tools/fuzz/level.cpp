@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/log.hpp"
 #include "engine/storage/file_system.hpp"
 #include "fuzz/fuzz_input.hpp"
-#include "fuzz/whole_game.hpp"
 #include "gameplay/road/chart.hpp"
 #include "gameplay/run/game_manager.hpp"
 #include "gameplay/run/run_mode.hpp"
@@ -33,7 +33,15 @@ Level& TheLevel() {
         playtest::Options options;
         options.preferences = {kChartlessSong};
         options.launch.assetFolders = {engine::Resources::ShareFolder() + "/fixtures/run", folder};
-        made.game = fuzz::StartGame(options);
+        made.game = std::make_unique<playtest::Driver>(options);
+        made.game->Play("until GuideWnd\ngone StartUpWnd");
+        // An exception in a builder's hook is logged as an engine fault, which the game survives; here it counts as a
+        // crash.
+        engine::Log::AddSink(engine::Owner::Process(), [](engine::Severity severity, std::string_view line) {
+            if (severity != engine::Severity::Fault) return;
+            fprintf(stderr, "engine fault: %.*s\n", static_cast<int>(line.size()), line.data());
+            std::abort();
+        });
         return made;
     }();
     return level;
