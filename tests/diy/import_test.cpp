@@ -7,6 +7,7 @@
 #include "diy/import/diy_song_cofirm_wnd.hpp"
 #include "diy/import/song_import.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/device/input.hpp"
 #include "engine/gui/text.hpp"
 #include "engine/scene/handlers.hpp"
 #include "engine/scene/scene.hpp"
@@ -229,6 +230,18 @@ TEST_F(DiyImport, AFileSharedByAnotherAppIsImportedOnceThePlayerConfirms) {
     driver->Play("expect text DIYSongCofirmWnd/musicNameTxt \"shared song\"\ntap DIYSongCofirmWnd/continueBtn");
     EXPECT_TRUE(driver->RunUntil([] { return IsReady("shared song"); }, 60));
     EXPECT_FALSE(DIYSongCofirmWnd::Exist());
+}
+
+TEST_F(DiyImport, AnAudioFileDroppedOnTheWindowIsOfferedForImportAndNoOtherFileIs) {
+    const std::string notes = music + "/notes.txt";
+    ASSERT_TRUE(WriteFileAtomically(notes, "la la la"));
+    Input::PostDroppedFile(notes);
+    driver->RunFrame();
+    EXPECT_FALSE(DIYSongCofirmWnd::Exist());
+
+    Input::PostDroppedFile(Save("dropped song.wav", Song(40)));
+    driver->RunFrame();
+    driver->Play("expect text DIYSongCofirmWnd/musicNameTxt \"dropped song\"");
 }
 
 TEST_F(DiyImport, TheSearchListsTheFilesThatHoldAnyOfTheWordsInAnyCase) {

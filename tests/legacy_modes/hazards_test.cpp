@@ -10,7 +10,9 @@
 #include "gameplay/run/game_manager.hpp"
 #include "legacy_modes/hair_runner/character.hpp"
 #include "legacy_modes/hair_runner/hazards.hpp"
+#include "legacy_modes/hair_runner/move_stage.hpp"
 #include "legacy_modes/hair_runner/player_controller.hpp"
+#include "legacy_modes/hair_runner/power_ups.hpp"
 #include "legacy_modes/hair_runner/spawn_item.hpp"
 #include "support/engine.hpp"
 

@@ -3,7 +3,7 @@
 #include "engine/core/time.hpp"
 #include "framework/my_data_manager.hpp"
 #include "gameplay/run/game_controller.hpp"
-#include "legacy_modes/hair_runner/hazards.hpp"
+#include "legacy_modes/hair_runner/move_stage.hpp"
 #include "legacy_modes/hair_runner/spawn_item.hpp"
 #include "support/engine.hpp"
 

@@ -5,6 +5,8 @@
 #include "diy/import/diy_search_wnd.hpp"
 #include "diy/import/diy_song_cofirm_wnd.hpp"
 #include "engine/audio/audio_clip_load.hpp"
+#include "engine/device/device.hpp"
+#include "engine/device/input.hpp"
 #include "engine/scene/handlers.hpp"
 #include "engine/scene/scene.hpp"
 #include "framework/game_log.hpp"
@@ -65,6 +67,12 @@ void SongImport::OnCreate() {
 
 void SongImport::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
+}
+
+void SongImport::Update(float) {
+    for (const std::string& path : Input::DroppedFiles()) {
+        onSongExportFinish(Device::IsAudioFile(path) ? path : kNotAudio);
+    }
 }
 
 void SongImport::Handlers(HandlerList& handlers) {

@@ -8,7 +8,7 @@
 namespace game {
 
 /// The platform's way in: an app that shares an audio file with the game calls `onSongExportFinish` with its path, by
-/// name, on the object "SongImportBehaviour".
+/// name, on the object "SongImportBehaviour". On a desktop, sharing a file is dropping it on the window.
 class SongImport final : public Component {
 public:
     static SongImport* Instance();
@@ -25,6 +25,7 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void Update(float dt) override;
 };
 
 }  // namespace game

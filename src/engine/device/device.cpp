@@ -14,15 +14,12 @@
 #include "engine/storage/user_folders.hpp"
 
 namespace engine::Device {
-namespace {
 
 bool IsAudioFile(const std::string& path) {
     constexpr std::string_view kExtensions[] = {".mp3", ".ogg", ".oga", ".opus", ".flac", ".wav"};
     const bool hidden = FileNameOf(path).starts_with('.');
     return !hidden && std::ranges::count(kExtensions, ToLowerAscii(ExtensionOf(path))) > 0;
 }
-
-}  // namespace
 
 Overrides& Override() {
     static Overrides overrides;

@@ -58,6 +58,9 @@ int NotchHeight();
 /// The paths of the MP3, Ogg, Opus, FLAC and WAV files at any depth below the music folder, sorted.
 std::vector<std::string> ScanAudioFiles();
 
+/// By its extension, as the scan takes it. A hidden file is none.
+bool IsAudioFile(const std::string& path);
+
 /// There is no motor: a pulse only raises the signal, with its milliseconds.
 void Vibrate(int64_t milliseconds);
 inline Signal<int64_t> Vibrated;

@@ -21,6 +21,7 @@ struct Edges {
     std::vector<Key> pressedKeys;
     std::vector<Key> typedKeys;
     std::string text;
+    std::vector<std::string> droppedFiles;
 };
 
 std::deque<std::function<void()>> events;
@@ -51,6 +52,7 @@ bool KeyHeld(Key key) { return KeysReachGame() && heldKeys.contains(key); }
 
 const std::string& TypedText() { return edges.text; }
 const std::vector<Key>& TypedKeys() { return edges.typedKeys; }
+const std::vector<std::string>& DroppedFiles() { return edges.droppedFiles; }
 void SetTextFocus(bool focused) { textFocus = focused; }
 bool HasTextFocus() { return textFocus; }
 
@@ -83,6 +85,10 @@ void PostKey(Key key, bool down) {
 
 void PostText(std::string utf8) {
     events.push_back([text = std::move(utf8)] { edges.text += text; });
+}
+
+void PostDroppedFile(std::string path) {
+    events.push_back([path = std::move(path)] { edges.droppedFiles.push_back(path); });
 }
 
 void BeginStep() {

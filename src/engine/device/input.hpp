@@ -52,12 +52,16 @@ const std::vector<Key>& TypedKeys();
 void SetTextFocus(bool focused);
 bool HasTextFocus();
 
+/// The paths of the files dropped on the window in this step.
+const std::vector<std::string>& DroppedFiles();
+
 /// For the host and for tests. Events take effect in the following steps, in order.
 void PostPointerMove(Vec2 position);
 void PostPointerButton(Vec2 position, bool down);
 void PostWheel(Vec2 notches);
 void PostKey(Key key, bool down);
 void PostText(std::string utf8);
+void PostDroppedFile(std::string path);
 
 /// For the frame loop: takes this step's events.
 void BeginStep();

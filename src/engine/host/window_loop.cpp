@@ -86,10 +86,17 @@ private:
                 if (event.button.button != SDL_BUTTON_LEFT) return;
                 return Input::PostPointerButton(ToScreen(event.button.windowID, event.button.x, event.button.y),
                                                 event.button.state == SDL_PRESSED);
+            case SDL_DROPFILE: return PostDroppedFile(event.drop);
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (const auto key = ToKey(event.key.keysym.sym)) Input::PostKey(*key, event.key.state == SDL_PRESSED);
         }
+    }
+
+    static void PostDroppedFile(const SDL_DropEvent& drop) {
+        if (!drop.file) return;
+        Input::PostDroppedFile(drop.file);
+        SDL_free(drop.file);
     }
 
     void Dispatch(const SDL_WindowEvent& event) {

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "framework/tables/ring_data.hpp"
 #include "framework/utils.hpp"
 #include "gameplay/run/game_manager.hpp"
 
@@ -14,6 +15,11 @@ inline constexpr float kSpeedPerBpm = 0.13333334f;
 
 /// The speed of the run: the song's tempo in units a second.
 inline float ForwardSpeed() { return GameManager::Instance().CurrentSongData()->BPM * kSpeedPerBpm; }
+
+/// When a row is due, in seconds of the run.
+inline float StartSeconds(const RingData& row) {
+    return static_cast<float>(RingDataManager::GetStartTime(row)) * 0.001f;
+}
 
 /// Where a moment of the song (ms) lies along the road, in units.
 inline float UnitDistance(float ms) {

@@ -37,8 +37,6 @@ public:
     Routine ReduceYDamping();
 
     VirtualCamera* CmCamera() const { return m_CMCamera.Get(); }
-    Vec3 BaseFollowOffset() const { return m_cacheFollowOffset; }
-    bool CanMoveLeftRightOffset() const { return m_canMoveLeftRightOffset; }
 
     bool LoadComplete = false;
     Handle<Camera> MainCamera;
@@ -79,7 +77,6 @@ public:
     void Show(float deltaTime, float delayTime);
     void ChangePosByEnterRoad();
     void ChangePosImm();
-    bool IsMoving() const { return m_isMoving; }
 
     RoutineHandle m_moveCor;
 

@@ -8,6 +8,7 @@
 #include "framework/game_log.hpp"
 #include "framework/my_data_manager.hpp"
 #include "gameplay/effects/modify_color.hpp"
+#include "legacy_modes/ball_runner/ball_units.hpp"
 #include "legacy_modes/ball_runner/camera.hpp"
 #include "legacy_modes/ball_runner/player.hpp"
 #include "legacy_modes/ball_runner/player_mgr.hpp"
@@ -106,7 +107,7 @@ void ObsMove::Fields(FieldList& fields) { fields("left", m_leftTsArr)("middle", 
 float ObsMove::GetDelayTime() { return Random().Range(0.5f, 1.5f); }
 
 void ObsMove::OnSetRingData() {
-    m_startTimeSecond = static_cast<float>(RingDataManager::GetStartTime(*m_ringData)) * 0.001f;
+    m_startTimeSecond = StartSeconds(*m_ringData);
     const auto last = m_ringData->LastRingData.lock();
     if (!last) return;
     const int sound = Code(ObstacleType::SoundPoint);

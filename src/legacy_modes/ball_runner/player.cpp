@@ -39,15 +39,11 @@ constexpr float kReviveRewind = 2;
 constexpr float kReviveLift = 5;
 constexpr float kStartGravity = 12;
 constexpr float kSoundPointEffectGap = 0.05f;
-constexpr float kObstacleRetireAfter = 0.5f;
 constexpr int kVibrateMs = 25;
 constexpr float kLandingSink = 0.95f;
 constexpr int kRampWoodRelief = 5;
 constexpr int kSoundPointWoodRelief = 10;
-constexpr int kMissWoodPenalty = 8;
 constexpr int kReviveWoodRelief = 50;
-
-float Seconds(const RingData& row) { return static_cast<float>(RingDataManager::GetStartTime(row)) * 0.001f; }
 
 void SetInput(bool on) { MyInputManager::Instance().SetInputEnable(on); }
 
@@ -159,12 +155,6 @@ void Player::SetParent(SceneObject& parent) {
     PlayerMgr::Instance().SetGudingTmpParent(&parent);
 }
 
-void Player::SetCurrentNeedHitSoundPointRingData(std::optional<SoundPointNode> node) {
-    m_currentNeedHitSoundPointRingData = node;
-    if (node) m_currentNeedHitSoundPointRingDataStartTime = Seconds(***node);
-    m_canAutoMove = true;
-}
-
 void Player::SetRoll(float degrees) {
     m_roll = degrees;
     Object().SetLocalEuler({0, 0, degrees});
@@ -236,14 +226,7 @@ void Player::OnTriggerEnter(Collider& other) {
         if (!m_isAutoRun && alive) PlayerTriggerCall<PlayerTriggerDepart>().HandleEnter(other);
     } else if (IsFan(tag)) {
         if (m_isEnterTurntableFan || !alive) return;
-        m_isEnterTurntableFan = true;
-        Stop();
-        TurntableFan* fan = object.Get<TurntableFan>();
-        if (fan) fan->Play();
-        GameManager::Instance().ScoreMul = fan ? fan->Mul() : 1;
-        if (Turntable::Instance) Turntable::Instance->StopRotate();
-        SoundManager::Instance().PlaySound("HitTurntable", 1);
-        Start(Win(kFanWinDelay));
+        LandOnFan(object);
     } else if (tag == "UnFallTurtable") {
         if (!alive) return;
         Stop();
@@ -259,52 +242,72 @@ void Player::OnTriggerEnter(Collider& other) {
         if (m_explodEffect) m_explodEffect->Play();
         Vibration::Vibrate(kVibrateMs);
     } else if (tag == "SoundPoint") {
-        object.SetActive(false);
-        if (m_passTime - m_lastSoundPointExpEffectTime > kSoundPointEffectGap) {
-            if (m_explodEffect) m_explodEffect->Play();
-            m_lastSoundPointExpEffectTime = m_passTime;
-        }
-        Vibration::Vibrate(kVibrateMs);
-        ++GameManager::Instance().HitSoundPointNum;
-        GameManager::Instance().OnHitSoundPointNum();
-        RunHud::Get().PlayAttackTypeAnim(AttackType::Perfect, 0);
-        if (const SoundPoint* point = object.Get<SoundPoint>(); point && point->GetRingData()) {
-            OnHitSoundPoint(*point->GetRingData());
-        }
-        if (Wood* wood = PlayerMgr::Instance().Wood.Get()) wood->ReduceHp(kSoundPointWoodRelief);
+        TouchSoundPoint(object);
     } else if (tag == "RoadFall") {
-        if (!alive) return;
-        RoadFall* fall = object.Get<RoadFall>();
-        IRoad* road = fall ? fall->Road.Get() : nullptr;
-        Stop();
-        if (!road) return;
-        m_currentRoad = road;
-        m_currentRoadNumber = road->Number;
-        if (road->NextRoad || GameManager::Instance().HasEndTurnTable) {
-            StopGameAndRevive();
-            if (auto* box = object.Get<BoxCollider>()) {
-                box->SetEnabled(false);
-                Handle<BoxCollider> handle = box;
-                m_reviveAction = [handle] {
-                    if (handle) handle->SetEnabled(true);
-                };
-            }
-        } else {
-            Start(Win(kLastRoadWinDelay));
-        }
-        const IRoad* last = road->LastRoad.Get();
-        if (m_exitLastRoadBeforeEnterRoadEnd && m_enterRoadEnd && last && last->NextRoad &&
-            last->roadCenter != last->NextRoad->roadCenter) {
-            CameraMgr::Instance().MoveLeftRightOffset(last->roadCenter, last->NextRoad->roadCenter, 0, false);
-        }
+        if (alive) FallOffRoad(object);
     } else if (tag == "uvMoverStart") {
         LightWave* strip = PlayerMgr::Instance().LightWave.Get();
         const UvMoverStart* start = object.Get<UvMoverStart>();
         if (strip && start && m_currentRoad && m_currentRoad->EndRoadRingData) {
-            strip->Show(Seconds(*m_currentRoad->EndRoadRingData) - m_passTime, start->delayTime);
+            strip->Show(StartSeconds(*m_currentRoad->EndRoadRingData) - m_passTime, start->delayTime);
         }
     }
     if (tag == "RoadEnd") RoadEndStep();
+}
+
+/// A fan of the closing wheel: it sets the multiplier, and the run is won.
+void Player::LandOnFan(SceneObject& object) {
+    m_isEnterTurntableFan = true;
+    Stop();
+    TurntableFan* fan = object.Get<TurntableFan>();
+    if (fan) fan->Play();
+    GameManager::Instance().ScoreMul = fan ? fan->Mul() : 1;
+    if (Turntable::Instance) Turntable::Instance->StopRotate();
+    SoundManager::Instance().PlaySound("HitTurntable", 1);
+    Start(Win(kFanWinDelay));
+}
+
+void Player::TouchSoundPoint(SceneObject& object) {
+    object.SetActive(false);
+    if (m_passTime - m_lastSoundPointExpEffectTime > kSoundPointEffectGap) {
+        if (m_explodEffect) m_explodEffect->Play();
+        m_lastSoundPointExpEffectTime = m_passTime;
+    }
+    Vibration::Vibrate(kVibrateMs);
+    ++GameManager::Instance().HitSoundPointNum;
+    GameManager::Instance().OnHitSoundPointNum();
+    RunHud::Get().PlayAttackTypeAnim(AttackType::Perfect, 0);
+    if (const SoundPoint* point = object.Get<SoundPoint>(); point && point->GetRingData()) {
+        OnHitSoundPoint(*point->GetRingData());
+    }
+    if (Wood* wood = PlayerMgr::Instance().Wood.Get()) wood->ReduceHp(kSoundPointWoodRelief);
+}
+
+/// The trigger under a road: off any road but the last that is a death, and off the last a win.
+void Player::FallOffRoad(SceneObject& fallTrigger) {
+    RoadFall* fall = fallTrigger.Get<RoadFall>();
+    IRoad* road = fall ? fall->Road.Get() : nullptr;
+    Stop();
+    if (!road) return;
+    m_currentRoad = road;
+    m_currentRoadNumber = road->Number;
+    if (road->NextRoad || GameManager::Instance().HasEndTurnTable) {
+        StopGameAndRevive();
+        if (auto* box = fallTrigger.Get<BoxCollider>()) {
+            box->SetEnabled(false);
+            Handle<BoxCollider> handle = box;
+            m_reviveAction = [handle] {
+                if (handle) handle->SetEnabled(true);
+            };
+        }
+    } else {
+        Start(Win(kLastRoadWinDelay));
+    }
+    const IRoad* last = road->LastRoad.Get();
+    if (m_exitLastRoadBeforeEnterRoadEnd && m_enterRoadEnd && last && last->NextRoad &&
+        last->roadCenter != last->NextRoad->roadCenter) {
+        CameraMgr::Instance().MoveLeftRightOffset(last->roadCenter, last->NextRoad->roadCenter, 0, false);
+    }
 }
 
 void Player::OnTriggerExit(Collider& other) {
@@ -462,98 +465,6 @@ void Player::PlayMusicImm(float delay) {
     }
 }
 
-void Player::Advance(SoundPointNode passed) {
-    auto& list = RoadManager::Instance().SoundPointRingDataLink;
-    auto next = std::next(passed);
-    m_canAutoMove = true;
-    if (next == list.end()) {
-        m_currentNeedHitSoundPointRingData.reset();
-        return;
-    }
-    m_currentNeedHitSoundPointRingData = next;
-    m_currentNeedHitSoundPointRingDataStartTime = Seconds(**next);
-}
-
-void Player::OnHitSoundPoint(const RingData& touched) {
-    if (!m_currentNeedHitSoundPointRingData) return;
-    const SoundPointNode expected = *m_currentNeedHitSoundPointRingData;
-    const int hitTime = RingDataManager::GetStartTime(touched);
-    const int expectedTime = RingDataManager::GetStartTime(**expected);
-    m_hitSoundPoint = true;
-    if (hitTime == expectedTime) Advance(expected);
-    if (m_currentNeedHitSoundPointRingData) {
-        m_resetHitSoundPointTime =
-            static_cast<float>(RingDataManager::GetStartTime(***m_currentNeedHitSoundPointRingData) - expectedTime) /
-            1000;
-    }
-    m_hitSoundPointTime = 0;
-}
-
-void Player::CheckMissSoundPoint(float dt) {
-    if (m_hitSoundPoint) {
-        m_hitSoundPointTime += dt;
-        if (m_hitSoundPointTime >= m_resetHitSoundPointTime) {
-            m_hitSoundPointTime = 0;
-            m_hitSoundPoint = false;
-        }
-        return;
-    }
-    if (!m_currentNeedHitSoundPointRingData) return;
-    if (m_passTime - m_currentNeedHitSoundPointRingDataStartTime < m_errorOffsetTime) return;
-    RunHud::Get().PlayAttackTypeAnim(AttackType::Miss, 0);
-    const SoundPointNode missed = *m_currentNeedHitSoundPointRingData;
-    const int missedTime = RingDataManager::GetStartTime(**missed);
-    Advance(missed);
-    if (m_currentNeedHitSoundPointRingData) {
-        m_resetHitSoundPointTime =
-            static_cast<float>(RingDataManager::GetStartTime(***m_currentNeedHitSoundPointRingData) - missedTime) /
-            1000;
-    }
-    m_hitSoundPointTime = 0;
-    if (Wood* wood = PlayerMgr::Instance().Wood.Get()) wood->AddHp(kMissWoodPenalty);
-}
-
-void Player::CheckObstacle() {
-    auto& obstacles = RoadManager::Instance().ObstacleLink;
-    if (obstacles.empty()) return;
-    const ObsBlock* block = obstacles.front().Get();
-    if (block && block->GetRingData() && m_passTime - Seconds(*block->GetRingData()) <= kObstacleRetireAfter) return;
-    if (block) block->Object().SetActive(false);
-    obstacles.pop_front();
-}
-
-void Player::AutoRun() {
-    if (!m_isAutoRun || !m_currentNeedHitSoundPointRingData || !m_canAutoMove) return;
-    if (m_passTime >= m_currentNeedHitSoundPointRingDataStartTime) return;
-    const RingData& row = ***m_currentNeedHitSoundPointRingData;
-    m_canAutoMove = false;
-    const int sound = Code(ObstacleType::SoundPoint);
-    const int target = row.Line1 == sound ? 0 : row.Line2 == sound ? 1 : row.Line3 == sound ? 2 : -1;
-    if (target < 0) return;
-    const int lanes = target - static_cast<int>(m_inRoadType);
-    m_inRoadType = static_cast<InRoadType>(target);
-    if (lanes != 0) AutoRunTween(kRight * static_cast<float>(lanes));
-}
-
-void Player::AutoRunTween(Vec3 direction) {
-    m_autoRunWait.RenewLife();
-    Start(AutoRunMove(direction));
-}
-
-Routine Player::AutoRunMove(Vec3 direction) {
-    const Lifetime life = m_autoRunWait.Life();
-    for (float covered = 0; life.Alive();) {
-        const float step = m_autoRunSpeed * static_cast<float>(Time::Delta());
-        Object().Translate(direction * step);
-        covered += step;
-        if (covered >= 1) {
-            Object().Translate(-direction * (covered - 1));
-            break;
-        }
-        co_await NextFrame{};
-    }
-}
-
 void Player::CheckObstacleOverlay(Collider& collider) {
     if (collider.Object().Name().find("Ham") != std::string::npos) return;
     const float d = Object().InverseTransformPoint(collider.Object().Position()).z;
@@ -580,36 +491,32 @@ Routine Player::LoopUp(float end) {
     }
 }
 
-void Player::Revive() {
-    PlayerMgr& actors = PlayerMgr::Instance();
-    const float size = 2 * actors.Radius();
-    Object().SetLocalScale({size, size, size});
-    actors.SetActionAndRotator();
-
-    const float old = m_passTime;
-    m_passTime = std::max(old - kReviveRewind, 0.0f);
-    float reviveTime = 0;
-    int roadDiff = 0;
+/// The last row before `seconds` on which the ball can stand: not in the air, on a ramp or at a road's end.
+Player::RevivePoint Player::FindRevivePoint(float seconds) const {
+    RevivePoint point;
     for (const auto& row : RoadManager::Instance().AllRingDataLink) {
-        if (Seconds(*row) >= m_passTime) break;
+        if (StartSeconds(*row) >= seconds) break;
         if (!row->IsInAir && row->Type != RingData::kRoadEnd && !row->IsInRamp && !row->IsRamp) {
-            reviveTime = Seconds(*row);
-            roadDiff = m_currentRoadNumber - row->RoadNumber;
+            point = {StartSeconds(*row), m_currentRoadNumber - row->RoadNumber};
         }
     }
-    m_passTime = reviveTime;
+    return point;
+}
 
+/// Puts the ball at the height of the road `roadsBack` before the one it died on, and the camera over that road.
+void Player::PlaceOverRoad(int roadsBack) {
+    const float radius = PlayerMgr::Instance().Radius();
     IRoad* road = m_currentRoad.Get();
-    float height = actors.Radius() + 0.5f - 0.01f;
+    float height = radius + 0.5f - 0.01f;
     if (road) {
-        const Vec3 inRoad{0, actors.Radius() + 0.5f - 0.01f + GameManager::RoadHorizontalDis * roadDiff, 0};
+        const Vec3 inRoad{0, radius + 0.5f - 0.01f + GameManager::RoadHorizontalDis * roadsBack, 0};
         const Vec3 world = road->Object().TransformPoint(inRoad);
         height = Object().Parent() ? Object().Parent()->InverseTransformPoint(world).y : world.y;
     }
-    GameLog::Debug("lastRoadNumber{}", roadDiff);
-    GudingTmp* anchor = actors.GudingTmp.Get();
+    GameLog::Debug("lastRoadNumber{}", roadsBack);
+    GudingTmp* anchor = PlayerMgr::Instance().GudingTmp.Get();
     if (road && anchor) {
-        if (roadDiff == 0) {
+        if (roadsBack == 0) {
             anchor->m_localPosX = 0;
             CameraMgr::Instance().MoveLeftRightOffset(RoadCenter::Middle, road->roadCenter, 0, false);
         } else if (road->LastRoad) {
@@ -617,6 +524,18 @@ void Player::Revive() {
         }
     }
     Object().SetLocalPosition({anchor ? anchor->m_localPosX : 0, height, 0});
+}
+
+void Player::Revive() {
+    PlayerMgr& actors = PlayerMgr::Instance();
+    const float size = 2 * actors.Radius();
+    Object().SetLocalScale({size, size, size});
+    actors.SetActionAndRotator();
+
+    const float old = m_passTime;
+    const RevivePoint point = FindRevivePoint(std::max(old - kReviveRewind, 0.0f));
+    m_passTime = point.seconds;
+    PlaceOverRoad(point.roadsBack);
     if (RouteParent* route = RoadManager::Instance().routeParent.Get()) {
         route->MoveForward(-(old - m_passTime), m_forwardSpeed);
     }

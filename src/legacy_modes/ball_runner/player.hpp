@@ -75,9 +75,7 @@ public:
     IPlayerAction* PlayerAction() const { return m_PlayerAction.Get(); }
     SceneObject* TuoWeiGo() const { return m_tuoWeiGo.Get(); }
     ParticleSystem* SpeedUpEffect() const { return m_speedUpEffect.Get(); }
-    ParticleSystem* ExplodEffect() const { return m_explodEffect.Get(); }
     const std::optional<SoundPointNode>& CurrentNeedHitSoundPoint() const { return m_currentNeedHitSoundPointRingData; }
-    bool IsAutoRun() const { return m_isAutoRun; }
     void SetAutoRun(bool on) { m_isAutoRun = on; }
 
     /// The cached handler of that kind, made on first use and kept for the run.
@@ -121,19 +119,29 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
+    struct RevivePoint {
+        float seconds = 0;
+        int roadsBack = 0;
+    };
+    RevivePoint FindRevivePoint(float seconds) const;
+    void PlaceOverRoad(int roadsBack);
+
     void RegisterDrag();
     void Land(IRoad& road, SceneObject& block);
     void LeaveRoad(IRoad& road);
     void EnterRamp(Rampway& ramp);
+    void LandOnFan(SceneObject& object);
+    void TouchSoundPoint(SceneObject& object);
+    void FallOffRoad(SceneObject& fallTrigger);
     void RoadEndStep();
     void FlyStep(float dt);
     void FallStep(float dt);
     void SetRoll(float degrees);
     void ShowTail(bool shown);
     void Advance(SoundPointNode missedOrHit);
+    void ResetJudgementAfter(int passedMs);
     void CancelDelayedFall() { m_delayFallWait.RenewLife(); }
 
-    Routine DelayFall();
     Routine DelayPlayMusic(float delay);
     Routine AutoRunMove(Vec3 direction);
     Routine Win(float seconds);

@@ -325,6 +325,13 @@ void NormalRoadGen::Generate() {
     m_rampEnd = nullptr;
     m_hamEnd = -1;
 
+    PlaceRows(roadObject);
+    PlaceFall(road, startBlock, blockCount);
+    LayBlocks(road, startBlock, blockCount);
+    roadObject.SetLocalPosition(lastPosition);
+}
+
+void NormalRoadGen::PlaceRows(SceneObject& roadObject) {
     for (size_t i = 0; i < ringDataArr.size(); ++i) {
         const std::shared_ptr<RingData>& row = ringDataArr[i];
         row->RoadNumber = Number;
@@ -344,22 +351,28 @@ void NormalRoadGen::Generate() {
         PlaceRow(row, z);
         AnalysisAction(row, {0, 0, z}, roadObject);
     }
+}
 
-    const float fallZ = m_isFirst ? 0 : UnitDistance(TimeOf(*first));
+/// The trigger under the road, which spans its blocks.
+void NormalRoadGen::PlaceFall(IRoad& road, int startBlock, int blockCount) {
+    const float fallZ = m_isFirst ? 0 : UnitDistance(TimeOf(*ringDataArr.front()));
     auto& fallGen = GetObstacleGen<RoadFallGen>({0, 0, fallZ});
-    if (SceneObject* fall = fallGen.Generate(roadObject, road.ObstacleList)) {
+    if (SceneObject* fall = fallGen.Generate(road.Object(), road.ObstacleList)) {
         fall->Require<RoadFall>().Road = &road;
         RoadManager::Instance().ObstacleList.emplace_back(fall);
         fallGen.ChangeCollider(static_cast<float>(blockCount), startBlock < 0 ? -startBlock : 0);
     }
+}
 
+/// One block a unit, with the lanes that the rows marked cut away; the first cut recentres the road.
+void NormalRoadGen::LayBlocks(IRoad& road, int startBlock, int blockCount) {
     RoadCenter centre = RoadCenter::Middle;
     int count = kLaneCount;
     bool centred = false;
     const bool lined = !IsNoLineChannel();
     for (int k = 0; m_blockTemplate && k < blockCount; ++k) {
         const int p = startBlock + k;
-        SceneObject& blockObject = m_blockTemplate.Instantiate(&roadObject);
+        SceneObject& blockObject = m_blockTemplate.Instantiate(&road.Object());
         NormalRoadBlock& block = blockObject.Require<NormalRoadBlock>();
         if (lined) {
             if (p > startBlock && p % 3 == 0) {
@@ -379,7 +392,6 @@ void NormalRoadGen::Generate() {
     }
     road.roadCenter = centre;
     road.RoadCnt = count;
-    roadObject.SetLocalPosition(lastPosition);
 }
 
 }  // namespace game::ball

@@ -71,6 +71,9 @@ private:
     template <class T>
     void AddObsBlock(const std::shared_ptr<RingData>& data, int lane, float yOffset, float z, int obsBlockNum);
 
+    void PlaceRows(SceneObject& roadObject);
+    void PlaceFall(IRoad& road, int startBlock, int blockCount);
+    void LayBlocks(IRoad& road, int startBlock, int blockCount);
     void PlaceLane(const std::shared_ptr<RingData>& row, int lane, int code, float z, bool& hasSoundPoint);
     void PlaceRow(const std::shared_ptr<RingData>& row, float z);
     void StartRampFlight(Rampway& rampway);

@@ -69,7 +69,6 @@ void RoadManager::Clear() {
 }
 
 void RoadManager::GeneratorByNote(TextAsset noteAsset) {
-    GameManager& game = GameManager::Instance();
     GenerateComplete = false;
     // The lists belong to one level: a second build must not judge the rows, or settle the ramps, of the first.
     ClearRunLists();
@@ -78,7 +77,17 @@ void RoadManager::GeneratorByNote(TextAsset noteAsset) {
     SceneObject& route = SceneObject::Create("RouteParent", &map);
     routeParent = &route.Add<RouteParent>();
 
-    const TextAsset text = noteAsset ? noteAsset : game.SongNoteAsset;
+    if (!ReadChart(noteAsset ? noteAsset : GameManager::Instance().SongNoteAsset)) return;
+    AddClosingRows();
+    BuildRoads(route, LinkRows());
+
+    Start(AttachPlayer());
+    map.SetLocalEuler({GameManager::Slope, 0, 0});
+    GenerateComplete = true;
+    SetBuildingParent(route);
+}
+
+bool RoadManager::ReadChart(const TextAsset& text) {
     try {
         RingDatas =
             TableParser::ParseValue<RingData>(text ? std::string_view(*text) : std::string_view{}, 4, IntroRecords());
@@ -86,9 +95,13 @@ void RoadManager::GeneratorByNote(TextAsset noteAsset) {
         // The parser has logged the cell. A damaged chart, such as an imported one in the player's folder, is no chart.
         RingDatas.clear();
     }
-    if (RingDatas.empty()) return;
+    return !RingDatas.empty();
+}
 
-    const int count = static_cast<int>(RingDatas.size());
+/// The four rows kept free at the end become the closing ramp, the turntable and a last road.
+void RoadManager::AddClosingRows() {
+    GameManager& game = GameManager::Instance();
+    const size_t count = RingDatas.size();
     const int last = RingDataManager::GetStartTime(*RingDatas[count - 5]);
     game.HasEndTurnTable = true;
     RingDatas[count - 4] = Record(RingData::kNote, last + 5, 0, last + 3000, Code(ObstacleType::RampFull));
@@ -99,7 +112,12 @@ void RoadManager::GeneratorByNote(TextAsset noteAsset) {
     RingDatas[count - 1]->CanInstatiate = false;
     game.EndNoteTime = static_cast<float>(last) * 0.001f;
     EndNoteTime = static_cast<float>(last);
+}
 
+/// Chains the rows, marks those that lie between one road's end and the next road's start, and returns where each
+/// road begins.
+std::vector<int> RoadManager::LinkRows() {
+    const int count = static_cast<int>(RingDatas.size());
     std::vector<int> roadStarts;
     bool inAir = false;
     for (int i = 0; i < count; ++i) {
@@ -111,7 +129,11 @@ void RoadManager::GeneratorByNote(TextAsset noteAsset) {
         if (row.Type != RingData::kNote && row.Type != RingData::kRoadEnd) roadStarts.push_back(i);
         inAir = inAir || row.Type == RingData::kRoadEnd;
     }
+    return roadStarts;
+}
 
+void RoadManager::BuildRoads(SceneObject& route, const std::vector<int>& roadStarts) {
+    const int count = static_cast<int>(RingDatas.size());
     IRoad* previous = nullptr;
     for (size_t n = 0; n < roadStarts.size(); ++n) {
         const int s = roadStarts[n];
@@ -137,11 +159,6 @@ void RoadManager::GeneratorByNote(TextAsset noteAsset) {
         Roads.emplace_back(&road);
         Start(MoveUnderRoute(std::exchange(ObstacleList, {})));
     }
-
-    Start(AttachPlayer());
-    map.SetLocalEuler({GameManager::Slope, 0, 0});
-    GenerateComplete = true;
-    SetBuildingParent(route);
 }
 
 void RoadManager::GenerateRoadEnd(IRoad& road, SceneObject& endRoadGo, int /*number*/) {

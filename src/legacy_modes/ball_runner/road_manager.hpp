@@ -71,6 +71,11 @@ public:
 
 private:
     void ClearRunLists();
+    /// False for a chart that gives no rows.
+    bool ReadChart(const TextAsset& text);
+    void AddClosingRows();
+    std::vector<int> LinkRows();
+    void BuildRoads(SceneObject& route, const std::vector<int>& roadStarts);
     Routine MoveUnderRoute(std::vector<Handle<SceneObject>> obstacles);
     Routine AttachPlayer();
 };

@@ -37,7 +37,6 @@ public:
     const std::vector<Vec3>& GetBonesPosV3() const { return _bonesPosV3; }
     int GetCurrentLength() const { return currentLength; }
     int Capacity() const { return static_cast<int>(existHairObject.size()) - 1; }
-    bool IsColliderNode() const { return _isColliderNode; }
 
 private:
     void OnCreate() override;

@@ -2,6 +2,7 @@
 
 #include "content/sound_manager.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/animation/tween.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/text.hpp"
 #include "engine/physics/collider.hpp"
@@ -24,6 +25,7 @@
 #include "legacy_modes/hair_runner/item_pool.hpp"
 #include "legacy_modes/hair_runner/my_timer.hpp"
 #include "legacy_modes/hair_runner/player_controller.hpp"
+#include "legacy_modes/hair_runner/power_ups.hpp"
 #include "legacy_modes/hair_runner/score_board.hpp"
 #include "legacy_modes/hair_runner/spawn_item.hpp"
 #include "screens/run/revive_wnd.hpp"

@@ -22,7 +22,6 @@ public:
     void Init(float unused = 0);
     void UpdateHair();
     bool Intersects(const Bounds& other) const { return activeBound.Intersects(other); }
-    const Bounds& VisibleBounds() const { return activeBound; }
 
     void Fields(FieldList& fields) override { fields("l", l); }
 

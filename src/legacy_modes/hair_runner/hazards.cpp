@@ -2,12 +2,10 @@
 
 #include <glm/geometric.hpp>
 
-#include <algorithm>
-
 #include "content/sound_manager.hpp"
+#include "engine/animation/tween.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/hanging_chain.hpp"
-#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/delay.hpp"
 #include "framework/my_data_manager.hpp"
@@ -30,11 +28,6 @@ REGISTER_COMPONENT(SawColldierDecide);
 REGISTER_COMPONENT(TempSawCollider);
 REGISTER_COMPONENT(ScissorControl);
 REGISTER_COMPONENT(SwingManager);
-REGISTER_COMPONENT(MoveStageController);
-REGISTER_COMPONENT(MoveStageItem);
-REGISTER_COMPONENT(ItemMove);
-REGISTER_COMPONENT(MagnetTrigger);
-REGISTER_COMPONENT(ColliderDecide);
 
 namespace {
 
@@ -207,126 +200,5 @@ void SwingManager::OnEnable() {
     seatTrs->SetLocalPosition({0, 5, 0});
     seatTrs->SetLocalEuler({0, -90, -180});
 }
-
-// Moving stages.
-
-void MoveStageController::Update(float dt) {
-    if (!isCanMove) return;
-    const float right = 3.0f - static_cast<float>(Width);
-    constexpr float kLeft = -2;
-    Vec3 at = Object().Position();
-    at.x = Clamp(at.x + (_moveRight ? _speed : -_speed) * dt, kLeft, right);
-    Object().SetPosition(at);
-
-    const bool atRight = at.x >= right;
-    const bool atLeft = at.x <= kLeft;
-    if (!atRight && !atLeft) return;
-    SpawnItem* spawner = SpawnItem::Instance;
-    if (spawner && !spawner->SwitchMoveStageMaterialAction.Empty()) spawner->SwitchMoveStageMaterialAction(atLeft);
-    // It waits at the end, and then heads back.
-    if (std::exchange(m_turning, true)) return;
-    After(MoveStageDelayTime, *this, [this, atLeft] {
-        _moveRight = atLeft;
-        m_turning = false;
-    });
-}
-
-void MoveStageItem::OnCreate() {
-    for (MeshRenderer* renderer : Object().GetAllInChildren<MeshRenderer>(Inactive::Include)) {
-        for (int i = 0; i < renderer->MaterialCount(); ++i) {
-            const MaterialRef& material = renderer->OwnMaterial(i);
-            if (std::ranges::find(materials, material) != materials.end()) continue;
-            material->SetFloat("_SrcBlend", 5);
-            material->SetFloat("_DstBlend", 10);
-            material->SetFloat("_ZWrite", 0);
-            material->blend = Blend::Alpha;
-            material->SetWritesDepth(false);
-            material->SetKeyword("_ALPHATEST_ON", false);
-            material->SetKeyword("_ALPHABLEND_ON", true);
-            material->SetKeyword("_ALPHAPREMULTIPLY_ON", false);
-            material->SetRenderQueue(3010);
-            materials.push_back(material);
-        }
-    }
-}
-
-void MoveStageItem::OnFirstFrame() {
-    if (SpawnItem* spawner = SpawnItem::Instance) {
-        spawner->SwitchMoveStageMaterialAction.Connect(*this, [this](bool right) { SwitchMaterial(right); });
-    }
-}
-
-MoveStageItem& MoveStageItem::Init(int index, float startTime, bool edge, bool right, int width) {
-    Index = index;
-    StartTime = startTime;
-    isEdge = edge;
-    isRight = right;
-    Width = width;
-    _meshRender = Object().GetInChildren<MeshRenderer>(Inactive::Include);
-    if (_meshRender && _meshRender->MaterialCount() >= 2) {
-        _meshRender->OwnMaterial(1)->SetRenderQueue(edge ? 3010 : 3009);
-        _meshRender->OwnMaterial(0)->SetRenderQueue(edge ? 3009 : 3010);
-    }
-    return *this;
-}
-
-void MoveStageItem::SwitchMaterial(bool headingRight) {
-    if (!isEdge || !_meshRender || _meshRender->MaterialCount() < 2) return;
-    const MaterialRef material = _meshRender->OwnMaterial(1);
-    const float to = isRight == headingRight ? 1 : 0;
-    _fadeTween.Kill();
-    const Color from = material->GetColor();
-    _fadeTween = TweenValue(*this, from.a, to, 1, [material](float alpha) {
-        Color colour = material->GetColor();
-        colour.a = alpha;
-        material->SetColor(colour);
-    });
-}
-
-void MoveStageItem::OnDisable() {
-    _fadeTween.Kill();
-    if (_meshRender && _meshRender->MaterialCount() >= 2) _meshRender->OwnMaterial(1)->SetColor({1, 1, 1, 0});
-}
-
-// Pick-ups under the magnet.
-
-void ItemMove::OnEnable() {
-    _isMove = false;
-    Object().SetLocalScale({1, 1, 1});
-}
-
-void ItemMove::Update(float dt) {
-    if (!GameManager::Instance().IsMagnet() && !_isMove) return;
-    const PlayerController* controller = PlayerController::Instance;
-    SceneObject* head = controller ? controller->GetHeadPoint() : nullptr;
-    SceneObject* body = controller ? controller->GetControllerPlayer() : nullptr;
-    if (!head || !body) return;
-    const float ahead = Object().Position().z - body->Position().z;
-    if (!_isMove && ahead <= 0.2f && ahead >= -1) _isMove = true;
-    if (!_isMove) return;
-
-    constexpr float kSmallest = 0.65f;
-    constexpr float kShrink = 0.15f;
-    const Vec3 scale = Object().LocalScale();
-    if (scale.x > kSmallest) Object().SetLocalScale(scale - Vec3(kShrink));
-    Object().SetPosition(MoveTowards(Object().Position(), head->Position(), kFlightSpeed * dt));
-}
-
-// The runner's own contacts.
-
-void ColliderDecide::OnFirstFrame() {
-    _attackArray.clear();
-    for (int value = static_cast<int>(AttackType::Miss); value <= static_cast<int>(AttackType::REDUCELOVE); ++value) {
-        _attackArray.push_back(value);
-    }
-}
-
-void ColliderDecide::EndAutoRunMagnet() {
-    if (PlayerController* controller = PlayerController::Instance) controller->AutoRunMagnet = false;
-}
-
-void ColliderDecide::EndMagnet() { GameManager::Instance().SetIsMagnet(false); }
-
-void ColliderDecide::EndDoubleHair() { GameManager::Instance().SetIsDoubleHair(false); }
 
 }  // namespace game::hair

@@ -1,20 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
-#include "engine/animation/tween.hpp"
 #include "engine/core/enum_names.hpp"
 #include "engine/core/signal.hpp"
-#include "engine/render/material.hpp"
 #include "engine/scene/component.hpp"
 #include "framework/prelude.hpp"
 #include "legacy_modes/hair_runner/spawn_item_types.hpp"
 
 namespace engine {
 class HangingChain;
-class MeshRenderer;
-}  // namespace engine
+}
 
 namespace game::hair {
 
@@ -94,73 +88,6 @@ public:
 
 private:
     void OnEnable() override;
-};
-
-/// A stage that slides from side to side within the road, and pauses at each end.
-class MoveStageController final : public Component {
-public:
-    void Init(int width) { Width = width; }
-    void Fields(FieldList& fields) override { fields("_speed", _speed)("MoveStageDelayTime", MoveStageDelayTime); }
-
-    int Width = 1;
-    float _speed = 1.5f;
-    bool _moveRight = true;
-    bool isCanMove = true;
-    float MoveStageDelayTime = 0.2f;
-
-private:
-    void Update(float dt) override;
-
-    bool m_turning = false;
-};
-
-/// One block of a moving stage. Its edges fade in on the side that the stage heads to.
-class MoveStageItem final : public Component {
-public:
-    MoveStageItem& Init(int index, float startTime, bool edge, bool right, int width);
-    void SwitchMaterial(bool headingRight);
-
-    int Index = 0;
-    int Width = 1;
-    float StartTime = 0;
-    bool isEdge = false;
-    bool isRight = false;
-    Handle<MeshRenderer> _meshRender;
-    Tween _fadeTween;
-    std::vector<MaterialRef> materials;
-
-private:
-    void OnCreate() override;
-    void OnFirstFrame() override;
-    void OnDisable() override;
-};
-
-/// A pick-up that flies to her head while the magnet lasts.
-class ItemMove final : public Component {
-public:
-    static constexpr float kFlightSpeed = 25;
-
-    bool _isMove = false;
-
-private:
-    void OnEnable() override;
-    void Update(float dt) override;
-};
-
-/// Marks a magnet pick-up.
-class MagnetTrigger final : public Component {};
-
-/// The runner's judgement of her contacts, and the ends of the power-ups, which countdowns call.
-class ColliderDecide final : public Component {
-public:
-    static void EndAutoRunMagnet();
-    static void EndMagnet();
-    static void EndDoubleHair();
-
-    std::vector<int> _attackArray;
-
-private:
-    void OnFirstFrame() override;
 };
 
 }  // namespace game::hair

@@ -25,7 +25,6 @@ public:
     /// Full time and interval again, and the arguments zeroed.
     void Restart();
     void Update(float dt);
-    bool Finished() const { return mUpdateTime <= 0; }
 
     float mTime;
     float mUpdateTime;
@@ -48,8 +47,6 @@ public:
     void StartTimer(const TimerPtr& handler) { RestartTimer(handler); }
     void RestartTimer(const TimerPtr& handler);
     void DeleteTimer(const TimerPtr& handler);
-
-    const std::vector<TimerPtr>& Timers() const { return mTimeHandles; }
 
 private:
     void Update(float dt) override;

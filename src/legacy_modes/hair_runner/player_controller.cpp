@@ -88,46 +88,52 @@ void PlayerController::SetPlayerState(EPlayerState state) {
             SoundManager::Instance().PlaySound("final", 1);
             SetPlayerXToZero();
             break;
-        case EPlayerState::LieDown: {
-            if (_playerAnimator) _playerAnimator->SetTrigger("Dance0");
-            const SongPtr song = GameManager::Instance().CurrentSongData();
-            sdk::EventAnalytics::Get().Track("game_finish",
-                                             {{"song_id", song ? song->SongId : 0},
-                                              {"song_name", song ? song->Name : std::string()},
-                                              {"game_duration", static_cast<float>(clock ? clock->GameTimer : 0)},
-                                              {"star", GameManager::Instance().StarCount()}});
-            if (clock) {
-                clock->IsPlay = false;
-                clock->GameTimer = 0;
-            }
-            After(kUnfoldAfterSeconds, *this, [this] {
-                HideLongHair();
-                if (endTrailHair) endTrailHair->ShowEndTrailUnfold();
-                if (GameController* game = GameController::Find()) game->UnfoldHair();
-            });
-            break;
-        }
+        case EPlayerState::LieDown: return LieDown();
         case EPlayerState::Bareheaded:
             if (clock) clock->IsPlay = false;
             Causeofdeath = ECauseofdeath::Saw;
             if (_playerAnimator) _playerAnimator->SetTrigger("Dance0");
             RunWindows::Get().Open(RunWindow::Revive);
             break;
-        case EPlayerState::Fall:
-            if (clock) clock->IsPlay = false;
-            LockRigibodyY();
-            if (_controllerChild) {
-                if (auto* capsule = _controllerChild->Get<CapsuleCollider>()) capsule->SetEnabled(false);
-            }
-            Causeofdeath = ECauseofdeath::Fall;
-            TweenPosition(Object(), Axis::Y, Object().Position().y - kSinkDepth, kSinkSeconds);
-            SoundManager::Instance().PauseMusic();
-            PlayerFail();
-            After(kReviveAfterFallSeconds, *this, [] { RunWindows::Get().Open(RunWindow::Revive); });
-            break;
+        case EPlayerState::Fall: return FallOff();
         case EPlayerState::None:
         case EPlayerState::Idle: break;
     }
+}
+
+/// The end of the road: the run is reported and its clock stopped, and a moment later her hair unfolds.
+void PlayerController::LieDown() {
+    GameController* clock = GameController::Find();
+    if (_playerAnimator) _playerAnimator->SetTrigger("Dance0");
+    const SongPtr song = GameManager::Instance().CurrentSongData();
+    sdk::EventAnalytics::Get().Track("game_finish",
+                                     {{"song_id", song ? song->SongId : 0},
+                                      {"song_name", song ? song->Name : std::string()},
+                                      {"game_duration", static_cast<float>(clock ? clock->GameTimer : 0)},
+                                      {"star", GameManager::Instance().StarCount()}});
+    if (clock) {
+        clock->IsPlay = false;
+        clock->GameTimer = 0;
+    }
+    After(kUnfoldAfterSeconds, *this, [this] {
+        HideLongHair();
+        if (endTrailHair) endTrailHair->ShowEndTrailUnfold();
+        if (GameController* game = GameController::Find()) game->UnfoldHair();
+    });
+}
+
+/// Through a hole: she sinks, the music stops, and the revive is offered once she is gone.
+void PlayerController::FallOff() {
+    if (GameController* clock = GameController::Find()) clock->IsPlay = false;
+    LockRigibodyY();
+    if (_controllerChild) {
+        if (auto* capsule = _controllerChild->Get<CapsuleCollider>()) capsule->SetEnabled(false);
+    }
+    Causeofdeath = ECauseofdeath::Fall;
+    TweenPosition(Object(), Axis::Y, Object().Position().y - kSinkDepth, kSinkSeconds);
+    SoundManager::Instance().PauseMusic();
+    PlayerFail();
+    After(kReviveAfterFallSeconds, *this, [] { RunWindows::Get().Open(RunWindow::Revive); });
 }
 
 std::vector<int> PlayerController::GetIntArrayByString(const std::string& text) {
@@ -147,7 +153,6 @@ void PlayerController::AutoRun(EPlayerState state) {
     _emptyIndex = _rewardIndex = _swingIndex = _sawIndex = _halfSawIndex = _holeIndex = _magnetIndex = -1;
 
     const NoteData& row = *_readNotes[static_cast<size_t>(_currentReadIndex)];
-    _currentPointTime = row.StartTime;
     const GameController* clock = GameController::Find();
     const double nowMs = clock ? clock->GameTimer * 1000 : 0;
     if (nowMs + kLookAheadMs < row.StartTime) return;

@@ -104,12 +104,13 @@ public:
 
     /// What auto-play read last.
     int CurrentReadIndex() const { return _currentReadIndex; }
-    float CurrentPointTime() const { return _currentPointTime; }
 
 private:
     void OnCreate() override { Instance = this; }
     void OnFirstFrame() override;
     void MoveToSlot(int slot);
+    void LieDown();
+    void FallOff();
 
     EPlayerState _playerState = EPlayerState::Idle;
     std::vector<std::shared_ptr<NoteData>> _readNotes;
@@ -124,7 +125,6 @@ private:
     int _halfSawIndex = -1;
     int _holeIndex = -1;
     int _magnetIndex = -1;
-    float _currentPointTime = 0;
     bool m_kinematic = false;
     bool m_gravityBeforeKinematic = false;
 

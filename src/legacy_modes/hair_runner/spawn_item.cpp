@@ -9,8 +9,8 @@
 #include "framework/numbers.hpp"
 #include "gameplay/run/game_controller.hpp"
 #include "legacy_modes/hair_runner/const_data.hpp"
-#include "legacy_modes/hair_runner/hazards.hpp"
 #include "legacy_modes/hair_runner/item_pool.hpp"
+#include "legacy_modes/hair_runner/move_stage.hpp"
 #include "legacy_modes/hair_runner/player_controller.hpp"
 
 namespace game::hair {
@@ -166,90 +166,10 @@ SceneObject& SpawnItem::LayPiece(SceneObject* parent, float z) {
 }
 
 Routine SpawnItem::SpawnRoad() {
-    PendingHole hole;
-    int parentCounter = 0;
-    Handle<SceneObject> roadParent;
-
     const float a = GetPosZByTime(GameController::Find() ? GameController::Find()->SongEndTime : 0);
     const float length = (1 + a / kPieceLength) * kPieceLength;
     const float surplus = std::fmod(a, kPieceLength);
-    NextHole(hole);
-
-    const float first = _moveStages.empty() ? 0 : GetPosZByTime(_moveStages.front().StartTime);
-    const float last = _moveStages.empty() ? 0 : GetPosZByTime(_moveStages.back().StartTime);
-    const MoveStage firstStage = _moveStages.empty() ? MoveStage{} : _moveStages.front();
-    const MoveStage lastStage = _moveStages.empty() ? MoveStage{} : _moveStages.back();
-    const auto onStage = [&](float z, bool atFront) {
-        if (z - first <= 1) {
-            MoveStage copy = firstStage;
-            copy.StartTime -= kStageLeadMs;
-            _moveStages.insert(atFront ? _moveStages.begin() : _moveStages.end(), copy);
-        } else if (z - last == -0.5f) {
-            MoveStage copy = lastStage;
-            copy.StartTime += kStageLeadMs;
-            _moveStages.push_back(copy);
-        }
-        Log::Info("移动路面");
-        _roadFlag = 11;
-    };
-
-    const bool swings = !_swingStartTime.empty() && _swingStartTime.size() == _swingEndTime.size();
-    if (!swings) {
-        bool firstPiece = true;
-        for (float z = 0; z < length; z += kPieceLength, firstPiece = false) {
-            _roadFlag = 0;
-            if (Between(z, first, last)) {
-                onStage(z, false);
-                Log::Info("移动路面");
-                continue;
-            }
-            _roadFlag = EdgeCut(z, first, last, firstPiece);
-            CutHolesOf(LayPiece(ClockObject(), z), z, hole);
-        }
-    } else {
-        roadParent = &SceneObject::Create("Road" + std::to_string(parentCounter++), ClockObject());
-        m_roadParents.push_back(roadParent);
-        float start = GetPosZByTime(_swingStartTime.front());
-        float end = GetPosZByTime(_swingEndTime.front());
-        _swingStartTime.pop_front();
-        _swingEndTime.pop_front();
-        SpawnBuilding(length);
-        bool inSwing = false;
-        bool firstPiece = true;
-        for (float z = 0; z < length; z += kPieceLength, firstPiece = false) {
-            _roadFlag = 0;
-            if (Between(z, start + 2, end - 2.5f)) {
-                if (!std::exchange(inSwing, true)) {
-                    roadParent = &SceneObject::Create("Road" + std::to_string(parentCounter++), ClockObject());
-                    m_roadParents.push_back(roadParent);
-                }
-                continue;
-            }
-            if (std::exchange(inSwing, false) && !_swingStartTime.empty() &&
-                _swingStartTime.size() == _swingEndTime.size()) {
-                start = GetPosZByTime(_swingStartTime.front());
-                end = GetPosZByTime(_swingEndTime.front());
-                _swingStartTime.pop_front();
-                _swingEndTime.pop_front();
-            }
-            while (hole.pending && hole.z < z) NextHole(hole);
-            if (!roadParent) {
-                Log::Info("路它爸丢了！");
-                continue;
-            }
-            if (Between(z, first, last)) {
-                onStage(z, true);
-                continue;
-            }
-            if (Between(z, end - 2.5f, end)) {
-                _roadFlag = -1;
-            } else if (Between(z, start, start + 2)) {
-                _roadFlag = 2;
-            }
-            if (const int edge = EdgeCut(z, first, last, firstPiece); edge != 0) _roadFlag = edge;
-            CutHolesOf(LayPiece(roadParent, z), z, hole);
-        }
-    }
+    const Handle<SceneObject> roadParent = LayRoad(length);
 
     SpawnMoveStage();
     co_await NextFrame{};
@@ -257,6 +177,100 @@ Routine SpawnItem::SpawnRoad() {
 
     const Template finish = GetEntityByEItemType(EItemType::Road_Finish);
     if (finish) CurrentRoadFinish = &ItemPool::Take(finish, roadParent, {0, 0.1f, length + 0.5f - surplus});
+}
+
+Handle<SceneObject> SpawnItem::LayRoad(float length) {
+    PendingHole hole;
+    NextHole(hole);
+
+    StageSpan stages;
+    if (!_moveStages.empty()) {
+        stages = {GetPosZByTime(_moveStages.front().StartTime), GetPosZByTime(_moveStages.back().StartTime),
+                  _moveStages.front(), _moveStages.back()};
+    }
+    const bool swings = !_swingStartTime.empty() && _swingStartTime.size() == _swingEndTime.size();
+    if (swings) return LaySwingRoad(length, stages, hole);
+    LayPlainRoad(length, stages, hole);
+    return {};
+}
+
+void SpawnItem::LayPlainRoad(float length, const StageSpan& stages, PendingHole& hole) {
+    bool firstPiece = true;
+    for (float z = 0; z < length; z += kPieceLength, firstPiece = false) {
+        _roadFlag = 0;
+        if (Between(z, stages.first, stages.last)) {
+            MarkMovingStage(z, false, stages);
+            Log::Info("移动路面");
+            continue;
+        }
+        _roadFlag = EdgeCut(z, stages.first, stages.last, firstPiece);
+        CutHolesOf(LayPiece(ClockObject(), z), z, hole);
+    }
+}
+
+/// The road breaks off under each swing, and the stretch after one has a parent of its own.
+Handle<SceneObject> SpawnItem::LaySwingRoad(float length, const StageSpan& stages, PendingHole& hole) {
+    int parentCounter = 0;
+    const auto newParent = [this, &parentCounter] {
+        Handle<SceneObject> parent = &SceneObject::Create("Road" + std::to_string(parentCounter++), ClockObject());
+        m_roadParents.push_back(parent);
+        return parent;
+    };
+    Handle<SceneObject> roadParent = newParent();
+    float start = GetPosZByTime(_swingStartTime.front());
+    float end = GetPosZByTime(_swingEndTime.front());
+    _swingStartTime.pop_front();
+    _swingEndTime.pop_front();
+    SpawnBuilding(length);
+    bool inSwing = false;
+    bool firstPiece = true;
+    for (float z = 0; z < length; z += kPieceLength, firstPiece = false) {
+        _roadFlag = 0;
+        if (Between(z, start + 2, end - 2.5f)) {
+            if (!std::exchange(inSwing, true)) roadParent = newParent();
+            continue;
+        }
+        if (std::exchange(inSwing, false) && !_swingStartTime.empty() &&
+            _swingStartTime.size() == _swingEndTime.size()) {
+            start = GetPosZByTime(_swingStartTime.front());
+            end = GetPosZByTime(_swingEndTime.front());
+            _swingStartTime.pop_front();
+            _swingEndTime.pop_front();
+        }
+        while (hole.pending && hole.z < z) NextHole(hole);
+        if (!roadParent) {
+            Log::Info("路它爸丢了！");
+            continue;
+        }
+        if (Between(z, stages.first, stages.last)) {
+            MarkMovingStage(z, true, stages);
+            continue;
+        }
+        if (Between(z, end - 2.5f, end)) {
+            _roadFlag = -1;
+        } else if (Between(z, start, start + 2)) {
+            _roadFlag = 2;
+        }
+        if (const int edge = EdgeCut(z, stages.first, stages.last, firstPiece); edge != 0) _roadFlag = edge;
+        CutHolesOf(LayPiece(roadParent, z), z, hole);
+    }
+    return roadParent;
+}
+
+/// A piece within the moving stages is left out; at either end of them one more stage is added, a moment earlier or
+/// later than the first or the last.
+void SpawnItem::MarkMovingStage(float z, bool atFront, const StageSpan& stages) {
+    if (z - stages.first <= 1) {
+        MoveStage copy = stages.firstStage;
+        copy.StartTime -= kStageLeadMs;
+        _moveStages.insert(atFront ? _moveStages.begin() : _moveStages.end(), copy);
+    } else if (z - stages.last == -0.5f) {
+        MoveStage copy = stages.lastStage;
+        copy.StartTime += kStageLeadMs;
+        _moveStages.push_back(copy);
+    }
+    Log::Info("移动路面");
+    _roadFlag = 11;
 }
 
 void SpawnItem::CutEachRoad(int flag, SceneObject& piece) {

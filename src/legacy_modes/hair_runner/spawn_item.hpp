@@ -155,6 +155,19 @@ private:
     void OnFirstFrame() override;
     void OnDestroy() override;
 
+    /// Where the moving stages begin and end along the road, and the first and the last of them.
+    struct StageSpan {
+        float first = 0;
+        float last = 0;
+        MoveStage firstStage;
+        MoveStage lastStage;
+    };
+
+    /// Returns the parent of the last stretch of road, or none when the road lies on the clock itself.
+    Handle<SceneObject> LayRoad(float length);
+    void LayPlainRoad(float length, const StageSpan& stages, PendingHole& hole);
+    Handle<SceneObject> LaySwingRoad(float length, const StageSpan& stages, PendingHole& hole);
+    void MarkMovingStage(float z, bool atFront, const StageSpan& stages);
     SceneObject& LayPiece(SceneObject* parent, float z);
     void NextHole(PendingHole& hole);
     void CutHolesOf(SceneObject& piece, float z, PendingHole& hole);
