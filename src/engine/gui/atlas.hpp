@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/gui/skyline.hpp"
 #include "engine/gui/sprite.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/text/faces.hpp"
@@ -38,23 +39,16 @@ public:
     Rect Find(const Sprite& sprite, float scale, SpriteLook look);
 
 private:
-    struct Shelf {
-        int top = 0;
-        int height = 0;
-        int used = 0;
-    };
-
     struct Picture {
         float scale = 0;
         Rect uv;
     };
 
     Rect Add(const Bitmap& bitmap);
-    Shelf* ShelfFor(int width, int height);
 
     int m_side;
     TextureRef m_texture;
-    std::vector<Shelf> m_shelves;
+    Skyline m_space;
     bool m_overflowed = false;
     Vec2 m_whiteUv{};
     std::map<GlyphRequest, Glyph> m_glyphs;
