@@ -49,8 +49,6 @@ void Clear(int width, int height) {
 }  // namespace
 
 GpuTexture::GpuTexture(const Texture& texture) {
-    // A new atlas takes the place of a full one in the same frame: the old one's memory should go first.
-    Name::DeleteDropped();
     const Bitmap& bitmap = texture.Pixels();
     glBindTexture(GL_TEXTURE_2D, name);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
