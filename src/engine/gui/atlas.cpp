@@ -51,7 +51,14 @@ Color Greyed(Color color) {
     return {level, level, level, color.a};
 }
 
-Atlas::Atlas(int side) : m_side(side), m_texture(Texture::BlankAtlas(side)), m_space(side) {
+Atlas::Atlas(int side) : m_side(side), m_texture(Texture::BlankAtlas(side)), m_space(side) { Empty(); }
+
+void Atlas::Empty() {
+    m_space = Skyline(m_side);
+    m_overflowed = false;
+    m_glyphs.clear();
+    m_pictures.clear();
+    m_texture->TakeUpdates();
     m_whiteUv = Add(Bitmap::Filled(2, 2, kWhite)).Centre();
 }
 

@@ -27,8 +27,12 @@ public:
     const TextureRef& GetTexture() const { return m_texture; }
     int Side() const { return m_side; }
 
-    /// Something did not fit and was left out, so the frame has to be painted again on a new atlas.
+    /// Something did not fit and was left out, so the frame has to be painted again on an emptied or a larger atlas.
     bool Overflowed() const { return m_overflowed; }
+
+    /// Forgets every entry but keeps the texture, whose old pixels nothing points at any more. Each entry brings its
+    /// own border, so filtering never reaches them either.
+    void Empty();
 
     /// A point at which the texture is white.
     Vec2 WhiteUv() const { return m_whiteUv; }
