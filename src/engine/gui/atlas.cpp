@@ -7,7 +7,6 @@ namespace {
 
 /// Each entry's edge pixels are repeated around it, so that filtering never reaches a neighbour.
 constexpr int kPadding = 2;
-constexpr int kShelfStep = 8;
 
 /// A picture serves from a little larger to a good deal smaller than it was made, so that one which is changing size
 /// is not drawn anew in every frame.
@@ -52,7 +51,14 @@ Color Greyed(Color color) {
     return {level, level, level, color.a};
 }
 
-Atlas::Atlas(int side) : m_side(side), m_texture(Texture::BlankAtlas(side)) {
+Atlas::Atlas(int side) : m_side(side), m_texture(Texture::BlankAtlas(side)), m_space(side) { Empty(); }
+
+void Atlas::Empty() {
+    m_space = Skyline(m_side);
+    m_overflowed = false;
+    m_glyphs.clear();
+    m_pictures.clear();
+    m_texture->TakeUpdates();
     m_whiteUv = Add(Bitmap::Filled(2, 2, kWhite)).Centre();
 }
 
@@ -81,28 +87,17 @@ Rect Atlas::Find(const Sprite& sprite, float scale, SpriteLook look) {
 }
 
 Rect Atlas::Add(const Bitmap& bitmap) {
-    const Bitmap padded = Padded(bitmap);
-    Shelf* shelf = ShelfFor(padded.width, padded.height);
-    if (!shelf) {
+    Bitmap padded = Padded(bitmap);
+    const std::optional<Skyline::Spot> spot = m_space.Place(padded.width, padded.height);
+    if (!spot) {
         m_overflowed = true;
         return {};
     }
-    const int left = std::exchange(shelf->used, shelf->used + padded.width);
-    m_texture->Update(left, shelf->top, padded);
+    m_texture->Update(spot->left, spot->top, std::move(padded));
 
     const float texel = 1.0f / m_side;
-    const int bottom = m_side - shelf->top - kPadding - bitmap.height;
-    return {(left + kPadding) * texel, bottom * texel, bitmap.width * texel, bitmap.height * texel};
-}
-
-Atlas::Shelf* Atlas::ShelfFor(int width, int height) {
-    const int rounded = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    for (Shelf& shelf : m_shelves) {
-        const bool suits = shelf.height >= height && shelf.height <= rounded + rounded / 4;
-        if (suits && shelf.used + width <= m_side) return &shelf;
-    }
-    const int top = m_shelves.empty() ? 0 : m_shelves.back().top + m_shelves.back().height;
-    return top + rounded <= m_side && width <= m_side ? &m_shelves.emplace_back(Shelf{top, rounded}) : nullptr;
+    const int bottom = m_side - spot->top - kPadding - bitmap.height;
+    return {(spot->left + kPadding) * texel, bottom * texel, bitmap.width * texel, bitmap.height * texel};
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/gui/skyline.hpp"
 #include "engine/gui/sprite.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/text/faces.hpp"
@@ -26,8 +27,12 @@ public:
     const TextureRef& GetTexture() const { return m_texture; }
     int Side() const { return m_side; }
 
-    /// Something did not fit and was left out, so the frame has to be painted again on a new atlas.
+    /// Something did not fit and was left out, so the frame has to be painted again on an emptied or a larger atlas.
     bool Overflowed() const { return m_overflowed; }
+
+    /// Forgets every entry but keeps the texture, whose old pixels nothing points at any more. Each entry brings its
+    /// own border, so filtering never reaches them either.
+    void Empty();
 
     /// A point at which the texture is white.
     Vec2 WhiteUv() const { return m_whiteUv; }
@@ -38,23 +43,16 @@ public:
     Rect Find(const Sprite& sprite, float scale, SpriteLook look);
 
 private:
-    struct Shelf {
-        int top = 0;
-        int height = 0;
-        int used = 0;
-    };
-
     struct Picture {
         float scale = 0;
         Rect uv;
     };
 
     Rect Add(const Bitmap& bitmap);
-    Shelf* ShelfFor(int width, int height);
 
     int m_side;
     TextureRef m_texture;
-    std::vector<Shelf> m_shelves;
+    Skyline m_space;
     bool m_overflowed = false;
     Vec2 m_whiteUv{};
     std::map<GlyphRequest, Glyph> m_glyphs;

@@ -81,7 +81,8 @@ void PaintAll(const std::vector<Job>& jobs, Atlas& atlas, std::vector<OverlayBat
     }
 }
 
-/// A full atlas is started afresh, and doubled only if one frame alone fills it.
+/// A full atlas is emptied, and doubled only if one frame alone fills it. Emptying keeps its texture: the driver would
+/// hold the old one's memory until the next frame, beside the new one's.
 void DrawCanvases(std::vector<OverlayBatch>& batches) {
     auto& atlas = Immortal<std::optional<Atlas>>();
     const std::vector<Job> jobs = CollectJobs();
@@ -92,7 +93,8 @@ void DrawCanvases(std::vector<OverlayBatch>& batches) {
     PaintAll(jobs, *atlas, batches);
     for (int side = atlas->Side(); atlas->Overflowed() && side <= kLargestAtlas; side *= 2) {
         batches.resize(before);
-        PaintAll(jobs, atlas.emplace(side), batches);
+        if (side == atlas->Side()) atlas->Empty();
+        PaintAll(jobs, side == atlas->Side() ? *atlas : atlas.emplace(side), batches);
     }
 }
 

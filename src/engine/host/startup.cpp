@@ -1,7 +1,6 @@
 #include "engine/host/startup.hpp"
 
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include <stdexcept>
 
@@ -18,13 +17,6 @@
 namespace engine {
 namespace {
 
-/// The software renderer frees and allocates large buffers in every frame. Handing them back to the system each time
-/// costs more in page faults than the drawing does.
-void KeepFreedMemory() {
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    mallopt(M_MMAP_THRESHOLD, 16 << 20);
-}
-
 void IndexAssets(const std::vector<std::string>& extraFolders) {
     if (!Resources::AddBuiltInRoots())
         throw std::runtime_error("the assets are missing from " + Resources::ShareFolder());
@@ -38,7 +30,6 @@ void EchoLog(Severity severity, std::string_view line) { fmt::print(stderr, "[{}
 }  // namespace
 
 EngineScope::EngineScope(const StartupOptions& options) {
-    KeepFreedMemory();
     Log::SetVerbose(options.verbose);
     if (options.verbose) Log::AddSink(Owner::Process(), EchoLog);
 

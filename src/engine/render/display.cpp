@@ -30,11 +30,16 @@ std::optional<gl::FrameDrawer> drawer;
     throw std::runtime_error(line);
 }
 
-/// A software renderer frees and allocates large blocks in every frame. Handing them back to the system each time
-/// makes frames several times slower.
+/// A software renderer frees and allocates blocks of several megabytes in every frame. Were they handed back to the
+/// system and mapped afresh each time, a busy frame would take about a hundred more page faults. So blocks of up to
+/// this size come from the heap, and as much freed memory stays with it, several frames' worth; anything beyond goes
+/// back, so that a passing peak does not stay resident for good.
+constexpr int kLargestReusedBlock = 32 << 20;
+constexpr int kFreedMemoryKept = 32 << 20;
+
 void KeepFreedMemory() {
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, kLargestReusedBlock);
+    mallopt(M_TRIM_THRESHOLD, kFreedMemoryKept);
 }
 
 /// The GL driver keeps its allocations in statics of its own. Were it unloaded, at exit or when SDL closes and reopens

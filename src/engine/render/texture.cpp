@@ -32,7 +32,10 @@ TextureRef Texture::Load(std::string_view name) {
 
 TextureRef Texture::Decode(std::string_view encoded, std::string name) {
     auto bitmap = Bitmap::Decode(encoded);
-    return bitmap ? FromBitmap(std::move(*bitmap), std::move(name)) : nullptr;
+    if (!bitmap) return nullptr;
+    TextureRef texture = FromBitmap(std::move(*bitmap), std::move(name));
+    texture->m_encoded = encoded;
+    return texture;
 }
 
 TextureRef Texture::FromBitmap(Bitmap bitmap, std::string name) {
@@ -43,29 +46,28 @@ TextureRef Texture::FromBitmap(Bitmap bitmap, std::string name) {
 }
 
 TextureRef Texture::BlankAtlas(int side) {
-    auto texture = FromBitmap({side, side, std::vector<uint8_t>(size_t{4} * side * side)});
+    auto texture = FromBitmap({side, side, {}});
     texture->m_atlas = true;
     return texture;
 }
 
-void Texture::Update(int left, int top, const Bitmap& piece) {
+void Texture::Update(int left, int top, Bitmap piece) {
     const bool inside = left >= 0 && top >= 0 && left + piece.width <= Width() && top + piece.height <= Height();
     if (!m_atlas || !inside) throw std::out_of_range("a texture update does not fit");
-
-    const size_t rowBytes = size_t{4} * piece.width;
-    for (size_t row = 0; row < static_cast<size_t>(piece.height); ++row) {
-        std::copy_n(&piece.bytes[row * rowBytes], rowBytes, &m_pixels.bytes[((top + row) * Width() + left) * 4]);
-    }
-    m_updates.push_back({left, top, piece.width, piece.height});
+    m_updates.push_back({left, top, std::move(piece)});
 }
 
 const Bitmap& Texture::Pixels() const {
-    if (!m_pixels.bytes.empty()) return m_pixels;
+    if (!m_pixels.bytes.empty() || m_atlas) return m_pixels;
     auto bitmap = Bitmap::Decode(m_encoded);
     if (!bitmap) Log::Fault(fmt::format("the picture \"{}\" is broken", m_name));
     m_pixels = bitmap ? std::move(*bitmap) : Bitmap::Filled(1, 1, kClear);
-    m_encoded = {};
+    if (!bitmap) m_encoded = {};
     return m_pixels;
+}
+
+void Texture::ReleasePixels() const {
+    if (!m_encoded.empty()) m_pixels.bytes = {};
 }
 
 void Read(FieldSource source, TextureRef& texture) {

@@ -20,8 +20,10 @@ using TextureRef = std::shared_ptr<Texture>;
 /// pixels are always given top first. Nothing is rasterised or uploaded until it is first drawn.
 class Texture {
 public:
-    struct Region {
-        int left = 0, top = 0, width = 0, height = 0;
+    /// Pixels put into an atlas, counted from its top left.
+    struct Piece {
+        int left = 0, top = 0;
+        Bitmap pixels;
     };
 
     /// An SVG, PNG or JPEG resource, shared by all who ask for it. Null if there is none.
@@ -32,7 +34,8 @@ public:
 
     static TextureRef FromBitmap(Bitmap bitmap, std::string name = {});
 
-    /// Clear at first, to be filled piece by piece. It has no smaller levels, which would run the pieces together.
+    /// Clear at first, to be filled piece by piece. It has no smaller levels, which would run the pieces together. It
+    /// keeps no pixels of its own: each piece waits only until the GPU's copy takes it.
     static TextureRef BlankAtlas(int side);
 
     const std::string& Name() const { return m_name; }
@@ -42,20 +45,23 @@ public:
     bool IsAtlas() const { return m_atlas; }
 
     /// Replaces a part of an atlas, counted from the top left.
-    void Update(int left, int top, const Bitmap& piece);
+    void Update(int left, int top, Bitmap piece);
 
-    /// For the GPU's copy: the parts that have been replaced since it last asked.
-    std::vector<Region> TakeUpdates() const { return std::exchange(m_updates, {}); }
+    /// For the GPU's copy: the pieces put in since it last asked.
+    std::vector<Piece> TakeUpdates() const { return std::exchange(m_updates, {}); }
 
-    /// Rasterises a resource if need be.
+    /// Rasterises a resource if need be. An atlas has none.
     const Bitmap& Pixels() const;
+
+    /// Once the GPU holds a copy: lets go of the pixels, if they can be made again.
+    void ReleasePixels() const;
 
     GpuSlot& Gpu() const { return m_gpu; }
 
 private:
     std::string m_name;
     bool m_atlas = false;
-    mutable std::vector<Region> m_updates;
+    mutable std::vector<Piece> m_updates;
     mutable std::string m_encoded;
     mutable Bitmap m_pixels;
     mutable GpuSlot m_gpu;

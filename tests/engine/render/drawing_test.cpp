@@ -63,6 +63,26 @@ TEST(RenderDrawing, TexturesAreUprightAndCanBeShiftedAndUpdated) {
     EXPECT_EQ(Texture::Decode("\x89PNG\r\n\x1a\n cut short"), nullptr);
 }
 
+TEST(RenderDrawing, ATallPictureGoesUpWholeAndStaysReadableOnceDrawn) {
+    // Red over its top hundred rows, blue below: more rows than go up at once.
+    Bitmap tall = Bitmap::Filled(4, 300, {0, 0, 1});
+    std::fill(tall.bytes.begin(), tall.bytes.begin() + 4 * 4 * 100, uint8_t{0});
+    for (size_t red = 0; red < 4 * 100; ++red) tall.bytes[4 * red] = tall.bytes[4 * red + 3] = 255;
+    Build(kFlatCamera);
+    Square("scale: 2", "").Require<MeshRenderer>().OwnMaterial()->SetTexture(Texture::FromBitmap(tall));
+    const Bitmap picture = Picture();
+    // The quad spans 0.3 to 0.7 of the height, so red ends a third of the way down it, at 0.567.
+    for (const float y : {0.69f, 0.62f, 0.58f}) EXPECT_THAT(ColorAt(picture, 0.5f, y), LooksLike("#F00")) << y;
+    for (const float y : {0.55f, 0.45f, 0.32f}) EXPECT_THAT(ColorAt(picture, 0.5f, y), LooksLike("#00F")) << y;
+
+    UseFixtures("render");
+    const TextureRef corners = Texture::Load("Corners");
+    const Bitmap before = corners->Pixels();
+    Square("position: [0, 0, -1]", "texture: Corners");
+    Picture();
+    EXPECT_EQ(corners->Pixels().bytes, before.bytes);
+}
+
 TEST(RenderDrawing, DistanceFadesIntoTheSkyWithFogOrWithout) {
     Build(
         "{Camera: , Environment: {sky: {shader: Sky, top: '#00F', horizon: '#00F'}, fogRange: [0, 50], hazeRange: [0, "
