@@ -52,7 +52,8 @@ Color Greyed(Color color) {
     return {level, level, level, color.a};
 }
 
-Atlas::Atlas(int side) : m_side(side), m_texture(Texture::BlankAtlas(side)) {
+Atlas::Atlas(int side, LeftOut leftOut)
+    : m_side(side), m_texture(Texture::BlankAtlas(side)), m_leftOut(std::move(leftOut)) {
     m_whiteUv = Add(Bitmap::Filled(2, 2, kWhite)).Centre();
 }
 
@@ -75,9 +76,18 @@ Rect Atlas::Find(const Sprite& sprite, float scale, SpriteLook look) {
     for (const Picture& picture : pictures) {
         if (scale <= picture.scale * kMostEnlarged && scale >= picture.scale * kMostReduced) return picture.uv;
     }
-    Bitmap bitmap = sprite.Rasterize(scale);
-    ApplyLook(bitmap, look);
-    return pictures.emplace_back(Picture{scale, Add(bitmap)}).uv;
+    const std::tuple key{sprite.Id(), look, scale};
+    Bitmap bitmap;
+    if (const auto drawn = m_leftOut.find(key); drawn != m_leftOut.end()) {
+        bitmap = std::move(drawn->second);
+        m_leftOut.erase(drawn);
+    } else {
+        bitmap = sprite.Rasterize(scale);
+        ApplyLook(bitmap, look);
+    }
+    const Rect uv = Add(bitmap);
+    if (uv.width == 0) m_leftOut.emplace(key, std::move(bitmap));
+    return pictures.emplace_back(Picture{scale, uv}).uv;
 }
 
 Rect Atlas::Add(const Bitmap& bitmap) {

@@ -92,7 +92,7 @@ void DrawCanvases(std::vector<OverlayBatch>& batches) {
     PaintAll(jobs, *atlas, batches);
     for (int side = atlas->Side(); atlas->Overflowed() && side <= kLargestAtlas; side *= 2) {
         batches.resize(before);
-        PaintAll(jobs, atlas.emplace(side), batches);
+        PaintAll(jobs, atlas.emplace(side, atlas->TakeLeftOut()), batches);
     }
 }
 
