@@ -27,11 +27,21 @@ bool TakesATap(std::string_view path) {
     return playtest::IsShown(object) && engine::Gui::WouldReceiveTap(*object);
 }
 
+/// The processor time of all threads so far: the software renderer draws on every core, so this tells what the work
+/// costs even on a machine that others keep busy.
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 /// Time as a player sees it, at 60 frames a second: a frame lasts its period, or its work if that takes longer. The
 /// game's clock moves by no more than a period in any frame, so its own waits are the periods alone.
 struct Stopwatch {
     double seen = 0;
     double waits = 0;
+    double processorStart = ProcessorSeconds();
 
     void Frame(playtest::Driver& driver) {
         const double work = MeasureMs([&] {
@@ -41,6 +51,8 @@ struct Stopwatch {
         seen += std::max(work / 1000, driver.FrameSeconds());
         waits += driver.FrameSeconds();
     }
+
+    std::vector<double> Figures() const { return {seen, waits, ProcessorSeconds() - processorStart}; }
 
     void Until(playtest::Driver& driver, std::string_view path) {
         for (double left = 30; !TakesATap(path); left -= driver.FrameSeconds()) {
@@ -52,12 +64,13 @@ struct Stopwatch {
 
 std::vector<double> LaunchToPreRun() {
     const Clock::time_point start = Clock::now();
+    const double processorStart = ProcessorSeconds();
     playtest::Options options;
     options.preferences = {kReturningPlayer};
     playtest::Driver driver(std::move(options));
-    Stopwatch watch{.seen = SecondsSince(start)};
+    Stopwatch watch{.seen = SecondsSince(start), .processorStart = processorStart};
     watch.Until(driver, "PrepareWnd/StartBtn");
-    return {watch.seen, watch.waits};
+    return watch.Figures();
 }
 
 /// From the moment that the results take a tap, through that tap, to the next song's start button.
@@ -74,18 +87,20 @@ std::vector<double> ResultsToNextPreRun() {
     watch.seen = std::max(SecondsSince(tap), 2 * driver.FrameSeconds());
     watch.waits = 2 * driver.FrameSeconds();
     watch.Until(driver, "PrepareWnd/StartBtn");
-    return {watch.seen, watch.waits};
+    return watch.Figures();
 }
 
 template <class Figures>
 void ReportSeconds(benchmark::State& state, Figures measure, double budget, double waitsBudget) {
-    std::vector<double> seen, waits;
+    std::vector<double> seen, waits, processor;
     for (auto _ : state) {
         const std::vector<double> figures = InFreshProcess(measure);
         seen.push_back(figures.at(0));
         waits.push_back(figures.at(1));
+        processor.push_back(figures.at(2));
     }
     state.counters["waits_s"] = Percentile(waits, 0.5);
+    state.counters["all_threads_cpu_ms"] = 1000 * Percentile(processor, 0.5);
     if (waitsBudget > 0) state.counters["waits_budget_s"] = waitsBudget;
     ReportBudget(state, Percentile(seen, 0.5), budget, "s");
 }
@@ -157,13 +172,6 @@ void GrowthOverFortySongs(benchmark::State& state) {
     ReportBudget(state, 100 * (figures.at(1) / figures.at(0) - 1), 5, "%");
 }
 BENCHMARK(GrowthOverFortySongs)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-double ProcessorSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 void PushWindowEvent(Uint8 what) {
     SDL_Event event{};

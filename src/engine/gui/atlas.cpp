@@ -51,7 +51,10 @@ Color Greyed(Color color) {
     return {level, level, level, color.a};
 }
 
-Atlas::Atlas(int side) : m_side(side), m_texture(Texture::BlankAtlas(side)), m_space(side) { Empty(); }
+Atlas::Atlas(int side, LeftOut leftOut)
+    : m_side(side), m_texture(Texture::BlankAtlas(side)), m_space(side), m_leftOut(std::move(leftOut)) {
+    Empty();
+}
 
 void Atlas::Empty() {
     m_space = Skyline(m_side);
@@ -81,9 +84,18 @@ Rect Atlas::Find(const Sprite& sprite, float scale, SpriteLook look) {
     for (const Picture& picture : pictures) {
         if (scale <= picture.scale * kMostEnlarged && scale >= picture.scale * kMostReduced) return picture.uv;
     }
-    Bitmap bitmap = sprite.Rasterize(scale);
-    ApplyLook(bitmap, look);
-    return pictures.emplace_back(Picture{scale, Add(bitmap)}).uv;
+    const std::tuple key{sprite.Id(), look, scale};
+    Bitmap bitmap;
+    if (const auto drawn = m_leftOut.find(key); drawn != m_leftOut.end()) {
+        bitmap = std::move(drawn->second);
+        m_leftOut.erase(drawn);
+    } else {
+        bitmap = sprite.Rasterize(scale);
+        ApplyLook(bitmap, look);
+    }
+    const Rect uv = Add(bitmap);
+    if (uv.width == 0) m_leftOut.emplace(key, std::move(bitmap));
+    return pictures.emplace_back(Picture{scale, uv}).uv;
 }
 
 Rect Atlas::Add(const Bitmap& bitmap) {

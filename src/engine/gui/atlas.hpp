@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/gui/skyline.hpp"
@@ -22,13 +24,18 @@ public:
         Rect area;
     };
 
-    explicit Atlas(int side);
+    /// Pictures drawn for an atlas that had no room left for them, by sprite, look and scale.
+    using LeftOut = std::map<std::tuple<uint64_t, SpriteLook, float>, Bitmap>;
+
+    /// With what a full atlas left out, so that the frame painted again need not draw those anew.
+    explicit Atlas(int side, LeftOut leftOut = {});
 
     const TextureRef& GetTexture() const { return m_texture; }
     int Side() const { return m_side; }
 
     /// Something did not fit and was left out, so the frame has to be painted again on an emptied or a larger atlas.
     bool Overflowed() const { return m_overflowed; }
+    LeftOut TakeLeftOut() { return std::exchange(m_leftOut, {}); }
 
     /// Forgets every entry but keeps the texture, whose old pixels nothing points at any more. Each entry brings its
     /// own border, so filtering never reaches them either.
@@ -57,6 +64,7 @@ private:
     Vec2 m_whiteUv{};
     std::map<GlyphRequest, Glyph> m_glyphs;
     std::map<std::pair<uint64_t, SpriteLook>, std::vector<Picture>> m_pictures;
+    LeftOut m_leftOut;
 };
 
 Color Greyed(Color color);

@@ -94,7 +94,7 @@ void DrawCanvases(std::vector<OverlayBatch>& batches) {
     for (int side = atlas->Side(); atlas->Overflowed() && side <= kLargestAtlas; side *= 2) {
         batches.resize(before);
         if (side == atlas->Side()) atlas->Empty();
-        PaintAll(jobs, side == atlas->Side() ? *atlas : atlas.emplace(side), batches);
+        PaintAll(jobs, side == atlas->Side() ? *atlas : atlas.emplace(side, atlas->TakeLeftOut()), batches);
     }
 }
 

@@ -83,6 +83,22 @@ TEST(RenderDrawing, ATallPictureGoesUpWholeAndStaysReadableOnceDrawn) {
     EXPECT_EQ(corners->Pixels().bytes, before.bytes);
 }
 
+TEST(RenderDrawing, ATextureSeenSmallKeepsItsColoursAndBlendsFineDetail) {
+    Build(kFlatCamera);
+    Bitmap stripes = Bitmap::Filled(256, 256, {1, 0, 0});
+    for (size_t pixel = 1; pixel < stripes.bytes.size() / 4; pixel += 2)
+        std::ranges::copy(std::array<uint8_t, 4>{0, 0, 255, 255}, &stripes.bytes[4 * pixel]);
+    const std::pair<Bitmap, const char*> cases[] = {{std::move(stripes), "#800080"},
+                                                    {Bitmap::Filled(255, 9, {0, 1, 0}), "#0F0"},
+                                                    {Bitmap::Filled(1, 37, {0, 0, 1}), "#00F"}};
+    for (const auto& [bitmap, seen] : cases) {
+        SceneObject& square = Square("scale: 0.2", "color: '#FFFFFF'");
+        square.Require<MeshRenderer>().OwnMaterial()->SetTexture(Texture::FromBitmap(bitmap));
+        EXPECT_THAT(Centre(), LooksLike(seen)) << bitmap.width << "×" << bitmap.height;
+        DestroyNow(&square);
+    }
+}
+
 TEST(RenderDrawing, DistanceFadesIntoTheSkyWithFogOrWithout) {
     Build(
         "{Camera: , Environment: {sky: {shader: Sky, top: '#00F', horizon: '#00F'}, fogRange: [0, 50], hazeRange: [0, "
