@@ -172,7 +172,7 @@ private:
             if (!searching()) TapWhenReady(step);
         }
         if (!m_driver.RunUntil(searching, 3)) return;
-        if (m_random.Range(0, 3) == 0) Scroll();
+        if (m_random.Range(0, 2) == 0) Scroll();
         if (!TapControl("DIYSongCard") || !TapWhenReady("DIYSongCofirmWnd/continueBtn")) return;
         m_driver.RunUntil([] { return !IsShown(FindByPath("DIYSongCofirmWnd")); }, 60);
         if (m_random.Range(0, 2) == 0 && TapWhenReady("PrepareWnd/StartBtn")) Ride();

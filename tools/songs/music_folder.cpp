@@ -69,10 +69,10 @@ void WriteMusicFolder(const std::string& folder, const std::vector<std::string>&
     Save(Tune(0.4, 120), (root / "blip.wav").string());
     Save(Tune(kLongSeconds, 132), (root / "Long Drift.ogg").string());
 
-    // A Vorbis file under the name of another kind, and a FLAC file cut off half-way.
+    // A Vorbis file under the name of another kind, and a FLAC file cut off near its end.
     fs::copy_file(root / "More" / "Пена и соль — 海风.ogg", root / "really vorbis.mp3");
     const std::string flac = ReadBytes(root / (fs::path(songs[1]).stem().string() + ".flac"));
-    WriteBytes(root / "cut short.flac", flac.substr(0, flac.size() / 2));
+    WriteBytes(root / "cut short.flac", flac.substr(0, flac.size() * 9 / 10));
 
     WriteBytes(root / "empty.ogg", "");
     WriteBytes(root / "broken.mp3", std::string("ID3\x04\0\0\0\0\0\x0a", 10) + std::string(3000, '\xff'));
