@@ -112,5 +112,22 @@ TEST(AudioOutput, ADeviceThatComesBackIsReopenedAndFollowedAgain) {
               1);
 }
 
+TEST(AudioOutput, AGameStartedWithoutADeviceTakesOneThatAppears) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/nonexistent/played.raw", 1);
+    const support::LogCapture log;
+    auto output = OpenAudioOutput();
+    ASSERT_TRUE(output);
+    EXPECT_TRUE(log.Contains("No sound device"));
+    EXPECT_FALSE(output->LastReading());
+
+    const std::string path = support::TemporaryFolder() + "/played.raw";
+    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    WallClock::AdvanceManual(2);
+    while (!output->LastReading()) std::this_thread::yield();
+    EXPECT_TRUE(FileExists(path));
+    EXPECT_FALSE(log.Contains("The sound device has gone"));
+}
+
 }  // namespace
 }  // namespace engine
