@@ -94,6 +94,7 @@ void SoundAssetManager::AwaitDIY(std::shared_ptr<AudioClipLoad> load, std::strin
 }
 
 void SoundAssetManager::FailDIY(const std::string& audioPath) {
+    GameLog::Error("{0} cannot be read, so its imported level is removed", audioPath);
     ClearAudioDIY();
     DIYAudioMissing();
     NoteAssetManager::Instance().DeleteDIYNote(StemOf(audioPath));

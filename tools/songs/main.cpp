@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "songs/music_folder.hpp"
 #include "songs/score/level.hpp"
 #include "songs/song_tables.hpp"
 #include "songs/sound/mixdown.hpp"
@@ -39,8 +40,11 @@ void BuildEffects(const std::string& folder, const Files& files) {
     for (const auto& [name, audio] : RenderEffects(files.front())) Save(audio, fmt::format("{}/{}.wav", folder, name));
 }
 
-const std::map<std::string, void (*)(const std::string&, const Files&)> kCommands{
-    {"chart", BuildChart}, {"song", BuildSong}, {"tables", BuildTables}, {"effects", BuildEffects}};
+const std::map<std::string, void (*)(const std::string&, const Files&)> kCommands{{"chart", BuildChart},
+                                                                                  {"song", BuildSong},
+                                                                                  {"tables", BuildTables},
+                                                                                  {"effects", BuildEffects},
+                                                                                  {"music-folder", WriteMusicFolder}};
 
 }  // namespace
 }  // namespace songs
@@ -48,7 +52,8 @@ const std::map<std::string, void (*)(const std::string&, const Files&)> kCommand
 int main(int argc, char** argv) {
     if (argc < 4 || !songs::kCommands.contains(argv[1])) {
         fmt::print(stderr,
-                   "usage: song_builder chart|song|effects FOLDER FILE\n       song_builder tables FOLDER SCORE...\n");
+                   "usage: song_builder chart|song|effects FOLDER FILE\n       song_builder tables FOLDER SCORE...\n"
+                   "       song_builder music-folder FOLDER SONG SONG\n");
         return 2;
     }
     try {

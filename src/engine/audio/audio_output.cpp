@@ -38,9 +38,44 @@ public:
         if (m_subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    /// False if the system has no sound. Without a device it answers true, and waits for one.
     bool Open() {
         m_subsystemStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (!m_subsystemStarted) return false;
+        m_mixingThread = std::jthread([this](const std::stop_token& stop) { MixAhead(stop); });
+        if (!OpenDevice()) {
+            Log::Warning(fmt::format("No sound device, so the game is silent: {}", SDL_GetError()));
+            m_lost = true;
+        }
+        return true;
+    }
+
+    std::optional<Reading> LastReading() override {
+        // SDL goes on calling an unplugged device, paced by rough sleeps.
+        if (SDL_GetAudioDeviceStatus(m_device) != SDL_AUDIO_PLAYING) {
+            NoteLoss();
+            Reopen();
+            return std::nullopt;
+        }
+        const std::scoped_lock lock(m_lock);
+        if (m_lost) {
+            // A device may open and fail at its first block, so it counts as back only once it plays.
+            if (m_taken < m_takenAtOpening + kBlocksToTrust) return std::nullopt;
+            m_lost = false;
+            Log::Info("The sound device is back");
+        }
+        return m_reading;
+    }
+
+    void Follow(double offset) override { StartOver(offset); }
+    void Silence() override { StartOver(std::nullopt); }
+
+private:
+    /// Opening a device can take a while, and a gone one is not worth a try in every frame.
+    static constexpr double kReopenSeconds = 2;
+    static constexpr int64_t kBlocksToTrust = 4;
+
+    bool OpenDevice() {
         const SDL_AudioSpec format{
             .freq = Mixer::kSampleRate,
             .format = AUDIO_F32SYS,
@@ -49,31 +84,32 @@ public:
             .callback = [](void* self, Uint8* bytes, int size) { static_cast<SdlOutput*>(self)->Take(bytes, size); },
             .userdata = this,
         };
+        m_openedAt = WallClock::SinceStartup();
         m_device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
         if (!m_device) return false;
-        m_mixingThread = std::jthread([this](const std::stop_token& stop) { MixAhead(stop); });
+        {
+            const std::scoped_lock lock(m_lock);
+            m_takenAtOpening = m_taken;
+            m_reading.reset();
+        }
         SDL_PauseAudioDevice(m_device, 0);
         return true;
     }
 
-    std::optional<Reading> LastReading() const override {
-        // SDL goes on calling an unplugged device, paced by rough sleeps.
-        if (SDL_GetAudioDeviceStatus(m_device) != SDL_AUDIO_PLAYING) {
-            if (!std::exchange(m_lost, true)) {
-                const std::string_view reason = SDL_GetError();
-                Log::Warning(fmt::format("The sound device has gone, so the game goes on silent{}{}",
-                                         reason.empty() ? "" : ": ", reason));
-            }
-            return std::nullopt;
-        }
-        const std::scoped_lock lock(m_lock);
-        return m_reading;
+    void NoteLoss() {
+        if (std::exchange(m_lost, true)) return;
+        const std::string_view reason = SDL_GetError();
+        Log::Warning(fmt::format("The sound device has gone, so the game goes on silent{}{}",
+                                 reason.empty() ? "" : ": ", reason));
     }
 
-    void Follow(double offset) override { StartOver(offset); }
-    void Silence() override { StartOver(std::nullopt); }
+    void Reopen() {
+        if (WallClock::SinceStartup() < m_openedAt + kReopenSeconds) return;
+        // Closing waits for SDL's thread, which takes our lock.
+        if (m_device) SDL_CloseAudioDevice(std::exchange(m_device, 0));
+        OpenDevice();
+    }
 
-private:
     void StartOver(std::optional<double> offset) {
         const std::scoped_lock lock(m_lock);
         m_offset = offset;
@@ -122,7 +158,11 @@ private:
     int64_t m_taken = 0;
     std::optional<double> m_offset;
     std::optional<Reading> m_reading;
-    mutable bool m_lost = false;
+
+    /// Main thread only.
+    bool m_lost = false;
+    double m_openedAt = 0;
+    int64_t m_takenAtOpening = 0;
 
     std::jthread m_mixingThread;
 };
@@ -132,7 +172,7 @@ private:
 std::unique_ptr<AudioOutput> OpenAudioOutput() {
     auto output = std::make_unique<SdlOutput>();
     if (output->Open()) return output;
-    Log::Warning(fmt::format("No sound device, so the game is silent: {}", SDL_GetError()));
+    Log::Warning(fmt::format("No sound, so the game is silent: {}", SDL_GetError()));
     return nullptr;
 }
 

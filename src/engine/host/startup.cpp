@@ -47,7 +47,7 @@ EngineScope::~EngineScope() {
     Frame::Shutdown();
     // A game started after this one in the same process must not meet this one's colliders.
     Contacts::Clear();
-    Preferences::Close();
+    Preferences::Close([](const std::string& problem) { return Display::AskToRetry("Tempotide", problem); });
     Display::Close();
 }
 

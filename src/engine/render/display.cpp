@@ -110,6 +110,27 @@ void Display::ShowFatalError(const std::string& title, const std::string& text) 
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window);
 }
 
+bool Display::AskToRetry(const std::string& title, const std::string& text) {
+    // Without a window of its own the game runs unattended, and a dialog would wait for nobody.
+    if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN) != 0) return false;
+    enum Answer { kGiveUp, kRetry };
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kGiveUp, "Quit"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kRetry, "Try again"},
+    };
+    const SDL_MessageBoxData dialog{
+        .flags = SDL_MESSAGEBOX_WARNING,
+        .window = window,
+        .title = title.c_str(),
+        .message = text.c_str(),
+        .numbuttons = 2,
+        .buttons = buttons,
+        .colorScheme = nullptr,
+    };
+    int answer = kGiveUp;
+    return SDL_ShowMessageBox(&dialog, &answer) == 0 && answer == kRetry;
+}
+
 void Display::EnsureOpen() {
     if (drawer) return;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

@@ -36,4 +36,8 @@ void Close();
 /// no terminal. Returns once the dialog is closed, or at once where there is no display.
 void ShowFatalError(const std::string& title, const std::string& text);
 
+/// Asks the player, in the same kind of dialog, whether to try something again that failed. False where the game shows
+/// no window, or if the player chooses to give up.
+bool AskToRetry(const std::string& title, const std::string& text);
+
 }  // namespace engine::Display

@@ -18,6 +18,7 @@ struct Store {
     PreferenceFile::Values values;
     PreferenceFile::Keys pending;
     std::optional<PreferenceFile> file;
+    std::string path;
     /// When a commit last failed, until one succeeds.
     std::optional<double> failedAt;
 };
@@ -36,6 +37,7 @@ void Load(const std::string& path) {
     PreferenceFile file(path);
     store.values.merge(file.ReadAll());
     store.file = std::move(file);
+    store.path = path;
 }
 
 void SetAside(const std::string& path) {
@@ -140,9 +142,19 @@ bool Commit() {
 
 Signal<>& CommitFailed() { return Immortal<Signal<>>(); }
 
-void Close() {
-    Commit();
+bool Close(const std::function<bool(const std::string& problem)>& tryAgain) {
+    bool stored = Commit();
+    while (!stored) {
+        const std::string problem = fmt::format(
+            "Your latest progress can't be saved in {}.\nFree some disk space and try again, or it will be lost.",
+            FolderOf(TheStore().path));
+        fmt::print(stderr, "tempotide: {}\n", problem);
+        if (!tryAgain || !tryAgain(problem)) break;
+        stored = Commit();
+    }
+    if (!stored) fmt::print(stderr, "tempotide: closed without saving {} changes\n", TheStore().pending.size());
     TheStore() = {};
+    return stored;
 }
 
 }  // namespace engine::Preferences

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,8 +46,10 @@ void Open(const std::string& path);
 /// A failure is logged, and the writes stay pending for the next try.
 bool Commit();
 
-/// Commits, closes the file and forgets every value.
-void Close();
+/// Commits, closes the file and forgets every value. While the commit fails, it says so on the terminal and asks
+/// `tryAgain`, with the same words, whether the player has made room and wants another try. Answers whether all the
+/// changes were stored: a player who quits must not lose progress without a word.
+bool Close(const std::function<bool(const std::string& problem)>& tryAgain = {});
 
 /// Raised by the first failed commit after a good one: until a commit succeeds, what the player does is not kept.
 Signal<>& CommitFailed();

@@ -10,6 +10,7 @@
 #include "engine/audio/frame_clock.hpp"
 #include "engine/core/files.hpp"
 #include "engine/core/wall_clock.hpp"
+#include "engine/storage/file_system.hpp"
 #include "support/engine.hpp"
 
 namespace engine {
@@ -75,6 +76,57 @@ TEST(AudioOutput, ADeviceThatGoesIsLoggedOnceAndTheClockRunsOn) {
     EXPECT_EQ(std::ranges::count_if(
                   log.lines, [](const std::string& line) { return line.starts_with("The sound device has gone"); }),
               1);
+}
+
+/// The disk driver reads the name of its file each time it opens, so a device can vanish and come back.
+TEST(AudioOutput, ADeviceThatComesBackIsReopenedAndFollowedAgain) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/dev/full", 1);
+    const support::LogCapture log;
+    auto output = OpenAudioOutput();
+    ASSERT_TRUE(output);
+    AudioOutput& device = *output;
+    FrameClock clock(std::move(output));
+    clock.Tick();
+    while (!log.Contains("The sound device has gone")) {
+        clock.Tick();
+        std::this_thread::yield();
+    }
+
+    const std::string path = support::TemporaryFolder() + "/played.raw";
+    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    // Sooner than the next try, nothing is opened.
+    WallClock::AdvanceManual(1);
+    for (int i = 0; i < 1000; ++i) EXPECT_FALSE(device.LastReading());
+    EXPECT_FALSE(FileExists(path));
+
+    WallClock::AdvanceManual(1);
+    while (!clock.Lead()) {
+        clock.Tick();
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(log.Contains("The sound device is back"));
+    EXPECT_TRUE(FileExists(path));
+    EXPECT_EQ(std::ranges::count_if(
+                  log.lines, [](const std::string& line) { return line.starts_with("The sound device has gone"); }),
+              1);
+}
+
+TEST(AudioOutput, AGameStartedWithoutADeviceTakesOneThatAppears) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", "/nonexistent/played.raw", 1);
+    const support::LogCapture log;
+    auto output = OpenAudioOutput();
+    ASSERT_TRUE(output);
+    EXPECT_TRUE(log.Contains("No sound device"));
+    EXPECT_FALSE(output->LastReading());
+
+    const std::string path = support::TemporaryFolder() + "/played.raw";
+    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    WallClock::AdvanceManual(2);
+    while (!output->LastReading()) std::this_thread::yield();
+    EXPECT_TRUE(FileExists(path));
+    EXPECT_FALSE(log.Contains("The sound device has gone"));
 }
 
 }  // namespace

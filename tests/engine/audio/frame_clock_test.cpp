@@ -16,7 +16,7 @@ constexpr double kFrame = 1.0 / 60;
 /// Plays at a pace of its own, and reports in blocks, each up to 4 ms late.
 class DriftingDevice final : public AudioOutput {
 public:
-    std::optional<Reading> LastReading() const override { return m_reading; }
+    std::optional<Reading> LastReading() override { return m_reading; }
     void Follow(double newOffset) override { offset = newOffset; }
     void Silence() override { offset.reset(); }
 

@@ -111,6 +111,88 @@ TEST_F(StoragePreferences, ThePlayerIsToldOnceWhenCommitsBeginToFail) {
     EXPECT_EQ(told, 2);
 }
 
+/// What the terminal is told while it lives. A pipe, since a full disk would refuse a file.
+class TerminalCapture {
+public:
+    TerminalCapture() {
+        EXPECT_EQ(pipe(m_ends), 0);
+        fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        dup2(m_ends[1], STDERR_FILENO);
+    }
+    ~TerminalCapture() { Text(); }
+
+    /// Ends the capture.
+    const std::string& Text() {
+        if (m_saved < 0) return m_text;
+        fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        close(m_ends[1]);
+        m_saved = -1;
+        char buffer[4096];
+        for (ssize_t count; (count = read(m_ends[0], buffer, sizeof buffer)) > 0;) m_text.append(buffer, count);
+        close(m_ends[0]);
+        return m_text;
+    }
+
+private:
+    int m_ends[2] = {-1, -1};
+    int m_saved = -1;
+    std::string m_text;
+};
+
+TEST_F(StoragePreferences, APlayerWhoQuitsOnAFullDiskIsToldAndMayFreeSpaceAndTryAgain) {
+    Preferences::Open(m_path);
+    std::optional<FullDisk> full;
+    full.emplace();
+    Preferences::SetInt("DiamondCount", 500);
+    Preferences::SetString("Skin_3", "bought");
+    support::RunSeconds(5);
+
+    std::vector<std::string> told;
+    TerminalCapture capture;
+    const bool stored = Preferences::Close([&](const std::string& problem) {
+        told.push_back(problem);
+        if (told.size() == 2) full.reset();
+        return true;
+    });
+    const std::string terminal = capture.Text();
+
+    EXPECT_TRUE(stored);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_NE(told[0].find("can't be saved in " + FolderOf(m_path)), std::string::npos) << told[0];
+    EXPECT_NE(terminal.find(told[0]), std::string::npos) << terminal;
+    Preferences::Open(m_path);
+    EXPECT_EQ(Preferences::GetInt("DiamondCount"), 500);
+    EXPECT_EQ(Preferences::GetString("Skin_3"), "bought");
+}
+
+TEST_F(StoragePreferences, APlayerWhoGivesUpOnAFullDiskHearsWhatIsLost) {
+    Preferences::Open(m_path);
+    Preferences::SetInt("DiamondCount", 100);
+    Preferences::Commit();
+    {
+        const FullDisk full;
+        Preferences::SetInt("DiamondCount", 500);
+        int asked = 0;
+        TerminalCapture capture;
+        EXPECT_FALSE(Preferences::Close([&](const std::string&) { return ++asked < 0; }));
+        const std::string terminal = capture.Text();
+        EXPECT_EQ(asked, 1);
+        EXPECT_NE(terminal.find("closed without saving 1 changes"), std::string::npos) << terminal;
+    }
+    Preferences::Open(m_path);
+    EXPECT_EQ(Preferences::GetInt("DiamondCount"), 100);
+
+    // Nobody to ask, as in the test driver: the terminal still says so.
+    const FullDisk full;
+    Preferences::SetInt("DiamondCount", 700);
+    TerminalCapture capture;
+    EXPECT_FALSE(Preferences::Close());
+    EXPECT_NE(capture.Text().find("can't be saved"), std::string::npos);
+}
+
 constexpr int kKeysPerFrame = 200;
 
 /// Stores the frame's number under every key, frame after frame, and writes a byte to the pipe half-way through each.

@@ -21,6 +21,13 @@ void Encode(const Audio& audio, const std::string& path, int format) {
     }
 }
 
+int FormatFor(const std::string& path) {
+    if (path.ends_with(".ogg")) return SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    if (path.ends_with(".flac")) return SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+    if (path.ends_with(".mp3")) return SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+    return SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+}
+
 }  // namespace
 
 void Amplify(Audio& audio, float gain) {
@@ -41,8 +48,17 @@ void FadeOut(Audio& audio, double seconds) {
 
 void Save(const Audio& audio, const std::string& path) {
     const std::string draft = path + ".part";
-    Encode(audio, draft, path.ends_with(".ogg") ? SF_FORMAT_OGG | SF_FORMAT_VORBIS : SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    Encode(audio, draft, FormatFor(path));
     std::filesystem::rename(draft, path);
+}
+
+Audio Load(const std::string& path) {
+    SndfileHandle file(path);
+    if (file.error() != 0) Fail("cannot read {}: {}", path, file.strError());
+    if (file.channels() != 2 || file.samplerate() != kSampleRate) Fail("{} is not stereo at {} Hz", path, kSampleRate);
+    Audio audio(static_cast<size_t>(file.frames()));
+    audio.resize(static_cast<size_t>(file.readf(&audio.data()->left, file.frames())));
+    return audio;
 }
 
 }  // namespace songs

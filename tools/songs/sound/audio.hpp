@@ -35,7 +35,10 @@ void MixInto(Audio& target, const Audio& source, float gain = 1, size_t at = 0);
 
 void FadeOut(Audio& audio, double seconds);
 
-/// Writes Vorbis to a name that ends in ".ogg", and a wave file to any other.
+/// Writes Vorbis, FLAC or MPEG to a name that ends in ".ogg", ".flac" or ".mp3", and a wave file to any other.
 void Save(const Audio& audio, const std::string& path);
+
+/// Reads a stereo file at our rate, of any kind that `Save` writes.
+Audio Load(const std::string& path);
 
 }  // namespace songs
