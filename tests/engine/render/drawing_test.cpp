@@ -37,6 +37,22 @@ TEST(RenderDrawing, NearThingsHideFarOnesAndBlendedOnesShowThemThrough) {
     EXPECT_THAT(Centre(), LooksLike("#C04080"));
 }
 
+TEST(RenderDrawing, SlantingEdgesAreSmoothedAndEvenAreasKeptAsTheyAre) {
+    Build("{position: [0, 0, -10], Camera: {orthographic: true, backdrop: Color, backgroundColor: '#000000'}}");
+    Square("rotation: [0, 0, 20]", "color: '#FFFFFF'");
+    RunFrames();
+    const Bitmap picture = Picture();
+    int between = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) between += std::abs(picture.At(x, y).r - 0.5f) < 0.4f;
+    }
+    // Each of its four sides is about 40 pixels long, and crosses a column or a row at most pixels.
+    EXPECT_GT(between, 60) << between;
+    EXPECT_LT(between, 400);
+    EXPECT_THAT(Centre(), LooksLike("#FFFFFF"));
+    EXPECT_THAT(ColorAt(picture, 0.1f, 0.1f), LooksLike("#000000"));
+}
+
 TEST(RenderDrawing, AFarMeshTakesOverBeyondItsDistance) {
     Build(kFlatCamera);
     SceneObject& object = Build(R"(MeshRenderer: {mesh: {shape: Quad, color: '#FF0000'}, material: {shader: Unlit},

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+#include <tuple>
+
 #include "engine/render/mesh_renderer.hpp"
 #include "support/engine.hpp"
 
@@ -52,6 +55,22 @@ TEST(RenderMesh, SolidsAreClosedAndFaceOutwards) {
         EXPECT_NEAR(volume, expected, expected * 0.015f) << yaml;
         EXPECT_EQ(againstNormals, 0) << yaml;
     }
+}
+
+TEST(RenderMesh, AnOpenExtrusionLeavesOutTheSideFromItsLastPointToItsFirstAndItsCaps) {
+    const auto facings = [](const std::string& closed) {
+        std::set<std::tuple<int, int, int>> found;
+        ForEachTriangle(*Parse("{shape: Extrude, profile: [[1, 1], [1, 0], [-1, 0], [-1, 1]], closed: " + closed + "}"),
+                        [&](const Vertex& a, const Vertex& b, const Vertex& c) {
+                            const Vec3 facing = glm::round(
+                                glm::normalize(glm::cross(b.position - a.position, c.position - a.position)));
+                            found.insert({facing.x, facing.y, facing.z});
+                        });
+        return found;
+    };
+    using Facings = std::set<std::tuple<int, int, int>>;
+    EXPECT_EQ(facings("false"), (Facings{{1, 0, 0}, {0, -1, 0}, {-1, 0, 0}}));
+    EXPECT_EQ(facings("true"), (Facings{{1, 0, 0}, {0, -1, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, -1}}));
 }
 
 TEST(RenderMesh, StripesHaveSharpEdgesAndGradientsKeepTheirMiddleStops) {

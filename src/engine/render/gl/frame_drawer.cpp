@@ -8,9 +8,6 @@
 namespace engine::gl {
 namespace {
 
-/// Every OpenGL ES 3 device has this many.
-constexpr int kSamples = 4;
-
 bool HasHardEdges(const DrawCall& call) { return call.mesh && call.material->WritesDepth(); }
 
 }  // namespace
@@ -20,12 +17,12 @@ const Target& FrameDrawer::Draw(int width, int height) {
     const FramePlan plan;
     m_painter.BeginFrame(plan.Data());
 
-    // Flat shapes alone have soft edges of their own: clearing and averaging the samples would be work for nothing.
-    const bool multisampled = !plan.Passes().empty() || std::ranges::any_of(plan.OverlayCalls(), HasHardEdges);
-    m_painter.SetTarget(multisampled ? *m_multisampled : *m_picture);
+    // Flat shapes alone have soft edges of their own: smoothing them would be work for nothing.
+    const bool smoothed = !plan.Passes().empty() || std::ranges::any_of(plan.OverlayCalls(), HasHardEdges);
+    m_painter.SetTarget(smoothed ? *m_world : *m_picture);
     if (plan.Passes().empty() || plan.Passes().front().camera->backdrop == Backdrop::None) m_painter.Clear(kBlack);
     for (const FramePlan::Pass& pass : plan.Passes()) DrawPass(pass);
-    DrawOverlay(plan.OverlayCalls(), multisampled);
+    DrawOverlay(plan.OverlayCalls(), smoothed ? &plan.ScreenView() : nullptr);
 
     // Only now may game code run: the plan points into the scene.
     m_painter.UseView(plan.Passes().empty() ? plan.ScreenView() : *plan.Passes().back().view);
@@ -35,8 +32,8 @@ const Target& FrameDrawer::Draw(int width, int height) {
 
 void FrameDrawer::Resize(int width, int height) {
     if (m_picture && m_picture->Width() == width && m_picture->Height() == height) return;
-    m_multisampled.emplace(width, height, kSamples);
-    m_picture.emplace(width, height, 1);
+    m_world.emplace(width, height);
+    m_picture.emplace(width, height);
 }
 
 void FrameDrawer::DrawPass(const FramePlan::Pass& pass) {
@@ -52,13 +49,13 @@ void FrameDrawer::RunEffects(const FramePlan::Pass& pass) {
         const MaterialRef material = effect ? effect->EffectMaterial() : nullptr;
         if (!material) continue;
         const GLbitfield depth = pass.camera->depthTextureMode & kDepthTexture ? GL_DEPTH_BUFFER_BIT : 0;
-        m_multisampled->CopyTo(*m_picture, GL_COLOR_BUFFER_BIT | depth);
-        m_painter.SetTarget(*m_multisampled);
+        m_world->CopyTo(*m_picture, GL_COLOR_BUFFER_BIT | depth);
+        m_painter.SetTarget(*m_world);
         m_painter.DrawEffect(*pass.view, *material, *m_picture);
     }
 }
 
-void FrameDrawer::DrawOverlay(const std::vector<DrawCall>& calls, bool multisampled) {
+void FrameDrawer::DrawOverlay(const std::vector<DrawCall>& calls, const View* smoothingView) {
     const DrawCall* lastInDepth = nullptr;
     const auto draw = [&](const DrawCall& call) {
         // Nothing is hidden by the depth of what sorts below it.
@@ -69,15 +66,15 @@ void FrameDrawer::DrawOverlay(const std::vector<DrawCall>& calls, bool multisamp
         m_painter.Draw(call);
     };
 
-    // Blending costs several times as much on multisampled pixels, so they are averaged as early as can be.
+    // Only what has hard edges is smoothed: text and images would merely blur.
     const auto soft = std::find_if(calls.rbegin(), calls.rend(), HasHardEdges).base();
     const auto sharesDepth = [&](const DrawCall& call) { return soft != calls.begin() && call.key == soft[-1].key; };
     const auto rest = std::find_if_not(soft, calls.end(), sharesDepth);
     std::for_each(calls.begin(), rest, draw);
 
-    if (multisampled) {
-        m_multisampled->CopyTo(*m_picture, GL_COLOR_BUFFER_BIT);
+    if (smoothingView) {
         m_painter.SetTarget(*m_picture);
+        m_painter.CopyThrough(*smoothingView, m_smoothing, *m_world);
     }
     std::for_each(rest, calls.end(), draw);
 }

@@ -19,11 +19,14 @@ private:
     void Resize(int width, int height);
     void DrawPass(const FramePlan::Pass& pass);
     void RunEffects(const FramePlan::Pass& pass);
-    void DrawOverlay(const std::vector<DrawCall>& calls, bool multisampled);
+    /// With a view, what is drawn before the soft-edged overlay has its edges smoothed on the way to the picture.
+    void DrawOverlay(const std::vector<DrawCall>& calls, const View* smoothingView);
 
     Painter m_painter;
-    std::optional<Target> m_multisampled;
+    /// The cameras draw here, and the picture is this with its edges smoothed.
+    std::optional<Target> m_world;
     std::optional<Target> m_picture;
+    Material m_smoothing{Shader::Require("Smoothing")};
 };
 
 }  // namespace engine::gl

@@ -121,6 +121,12 @@ void Painter::DrawEffect(const View& view, const Material& material, const Targe
     m_effectSource = nullptr;
 }
 
+void Painter::CopyThrough(const View& view, const Material& material, const Target& source) {
+    const Display::FrameStats counted = m_stats;
+    DrawEffect(view, material, source);
+    m_stats = counted;
+}
+
 void Painter::UseView(const View& view) {
     if (m_view == &view) return;
     m_view = &view;

@@ -29,6 +29,9 @@ public:
     /// Covers the target with what the material makes of another target's picture.
     void DrawEffect(const View& view, const Material& material, const Target& source);
 
+    /// The same as a step of the frame's own, which the statistics leave out: they count what the scene draws.
+    void CopyThrough(const View& view, const Material& material, const Target& source);
+
     Display::FrameStats Stats() const { return m_stats; }
 
 private:

@@ -4,29 +4,17 @@
 #include <stdexcept>
 
 namespace engine::gl {
-namespace {
 
-Name::Kind StorageFor(int samples) { return samples > 1 ? Name::Kind::Renderbuffer : Name::Kind::Texture; }
-
-}  // namespace
-
-Target::Target(int width, int height, int samples)
-    : m_width(width), m_height(height), m_color(StorageFor(samples)), m_depth(StorageFor(samples)) {
+Target::Target(int width, int height) : m_width(width), m_height(height) {
     Bind();
-    Attach(m_color, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
-    Attach(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples);
+    Attach(m_color, GL_COLOR_ATTACHMENT0, GL_RGBA8);
+    Attach(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("the graphics driver cannot draw a picture of this size");
     }
 }
 
-void Target::Attach(const Name& buffer, GLenum attachment, GLenum format, int samples) const {
-    if (samples > 1) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, m_width, m_height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-        return;
-    }
+void Target::Attach(const Name& buffer, GLenum attachment, GLenum format) const {
     glBindTexture(GL_TEXTURE_2D, buffer);
     glTexStorage2D(GL_TEXTURE_2D, 1, format, m_width, m_height);
     const GLint filter = attachment == GL_DEPTH_ATTACHMENT ? GL_NEAREST : GL_LINEAR;

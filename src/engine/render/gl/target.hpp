@@ -5,10 +5,10 @@
 
 namespace engine::gl {
 
-/// Colour and depth to draw into. With one sample to a pixel they can be read as textures.
+/// Colour and depth to draw into, which can be read as textures.
 class Target {
 public:
-    Target(int width, int height, int samples);
+    Target(int width, int height);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -17,7 +17,7 @@ public:
 
     void Bind() const;
 
-    /// Copies the buffers named by `GL_COLOR_BUFFER_BIT` and the like, averaging the samples.
+    /// Copies the buffers named by `GL_COLOR_BUFFER_BIT` and the like.
     void CopyTo(const Target& other, GLbitfield buffers) const;
 
     /// Copies the picture to the window, with its bottom left corner at this pixel, and blackens the rest.
@@ -26,13 +26,13 @@ public:
     Bitmap Read() const;
 
 private:
-    void Attach(const Name& buffer, GLenum attachment, GLenum format, int samples) const;
+    void Attach(const Name& buffer, GLenum attachment, GLenum format) const;
 
     int m_width;
     int m_height;
     Name m_framebuffer{Name::Kind::Framebuffer};
-    Name m_color;
-    Name m_depth;
+    Name m_color{Name::Kind::Texture};
+    Name m_depth{Name::Kind::Texture};
 };
 
 }  // namespace engine::gl

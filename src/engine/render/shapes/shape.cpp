@@ -248,17 +248,19 @@ class Lathe final : public Turned {
 class Extruded final : public Shape {
     void Fields(FieldList& fields) override {
         m_profile.Fields(fields);
-        fields("depth", m_depth)("bevel", m_bevel)("segments", m_segments)("caps", m_caps);
+        fields("depth", m_depth)("bevel", m_bevel)("segments", m_segments)("caps", m_caps)("closed", m_closed);
     }
 
     Geometry Build() const override {
-        return Extrude(m_profile.Build(Ends::Closed), {m_depth, m_bevel, 2, m_segments, m_caps});
+        const Ends ends = m_closed ? Ends::Closed : Ends::Open;
+        return Extrude(m_profile.Build(ends), {m_depth, m_bevel, 2, m_segments, m_caps, m_closed});
     }
 
     Profile m_profile;
     float m_depth = 0.2f, m_bevel = 0;
     Count m_segments;
     bool m_caps = true;
+    bool m_closed = true;
 };
 
 /// Puffed up: it is thickest at its centre and comes to an edge all round.

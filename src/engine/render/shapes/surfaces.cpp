@@ -166,7 +166,7 @@ Geometry Turn(const Outline& outline, int segments, float arcDegrees) {
 
 Geometry Extrude(std::vector<Vec2> polygon, const Extrusion& extrusion) {
     if (SignedArea(polygon) < 0) std::ranges::reverse(polygon);
-    const Outline outline = Trace(std::move(polygon), Ends::Closed);
+    const Outline outline = Trace(std::move(polygon), extrusion.closed ? Ends::Closed : Ends::Open);
     const std::vector<Ring> rings = RingsOf(extrusion);
 
     Geometry geometry;
@@ -177,7 +177,7 @@ Geometry Extrude(std::vector<Vec2> polygon, const Extrusion& extrusion) {
                       Vec3(point.normal * std::cos(ring.lean), std::sin(ring.lean)),
                       {point.progress, InverseLerp(rings.front().z, rings.back().z, ring.z)}};
     });
-    if (extrusion.caps && !outline.empty()) {
+    if (extrusion.caps && extrusion.closed && !outline.empty()) {
         AddCap(geometry, outline, rings.front());
         AddCap(geometry, outline, rings.back());
     }

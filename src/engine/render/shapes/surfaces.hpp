@@ -22,6 +22,8 @@ struct Extrusion {
     int bevelSteps = 2;
     int segments = 1;
     bool caps = true;
+    /// Open, the polygon's last point is not joined to its first, and there are no caps.
+    bool closed = true;
 };
 
 /// Pulls a polygon of the xy plane out along z, equally both ways. On the sides u runs around and v along z.
