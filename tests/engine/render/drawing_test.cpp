@@ -53,6 +53,17 @@ TEST(RenderDrawing, SlantingEdgesAreSmoothedAndEvenAreasKeptAsTheyAre) {
     EXPECT_THAT(ColorAt(picture, 0.1f, 0.1f), LooksLike("#000000"));
 }
 
+TEST(RenderDrawing, TheSmoothingLeavesTheBorderOfABrightPictureAsItIs) {
+    Build("{position: [0, 0, -10], Camera: {orthographic: true, backdrop: Color, backgroundColor: '#FFFFFF'}}");
+    Square("rotation: [0, 0, 20]", "color: '#000000'");
+    RunFrames();
+    const Bitmap picture = Picture();
+    const int right = picture.width - 1, bottom = picture.height - 1;
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}, {right / 2, 0}, {0, bottom / 2}})
+        EXPECT_THAT(picture.At(x, y), LooksLike("#FFFFFF")) << x << ", " << y;
+}
+
 TEST(RenderDrawing, AFarMeshTakesOverBeyondItsDistance) {
     Build(kFlatCamera);
     SceneObject& object = Build(R"(MeshRenderer: {mesh: {shape: Quad, color: '#FF0000'}, material: {shader: Unlit},
