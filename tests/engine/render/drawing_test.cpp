@@ -46,7 +46,8 @@ TEST(RenderDrawing, SlantingEdgesAreSmoothedAndEvenAreasKeptAsTheyAre) {
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) between += std::abs(picture.At(x, y).r - 0.5f) < 0.4f;
     }
-    // Each of its four sides is about 40 pixels long, and crosses a column or a row at most pixels.
+    // Each of its four sides is about 40 pixels long, and leaves a pixel or a few part-way in each row or column that
+    // it crosses.
     EXPECT_GT(between, 60) << between;
     EXPECT_LT(between, 400);
     EXPECT_THAT(Centre(), LooksLike("#FFFFFF"));
