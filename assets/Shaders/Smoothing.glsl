@@ -10,18 +10,21 @@ void main() {
 #ifdef FRAGMENT
 float Brightness(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 
+// The border's pixels repeat beyond it: what lies outside the picture is undefined, and would darken its edges.
+vec3 Pixel(ivec2 at) { return texelFetch(_MainTex, clamp(at, ivec2(0), textureSize(_MainTex, 0) - 1), 0).rgb; }
+
 void main() {
     ivec2 at = ivec2(gl_FragCoord.xy);
-    vec3 middle = texelFetch(_MainTex, at, 0).rgb;
-    vec3 up = texelFetch(_MainTex, at + ivec2(0, 1), 0).rgb;
-    vec3 down = texelFetch(_MainTex, at - ivec2(0, 1), 0).rgb;
-    vec3 left = texelFetch(_MainTex, at - ivec2(1, 0), 0).rgb;
-    vec3 right = texelFetch(_MainTex, at + ivec2(1, 0), 0).rgb;
+    vec3 middle = Pixel(at);
+    vec3 up = Pixel(at + ivec2(0, 1));
+    vec3 down = Pixel(at - ivec2(0, 1));
+    vec3 left = Pixel(at - ivec2(1, 0));
+    vec3 right = Pixel(at + ivec2(1, 0));
     float m = Brightness(middle), n = Brightness(up), s = Brightness(down), w = Brightness(left), e = Brightness(right);
-    float nw = Brightness(texelFetch(_MainTex, at + ivec2(-1, 1), 0).rgb);
-    float ne = Brightness(texelFetch(_MainTex, at + ivec2(1, 1), 0).rgb);
-    float sw = Brightness(texelFetch(_MainTex, at + ivec2(-1, -1), 0).rgb);
-    float se = Brightness(texelFetch(_MainTex, at + ivec2(1, -1), 0).rgb);
+    float nw = Brightness(Pixel(at + ivec2(-1, 1)));
+    float ne = Brightness(Pixel(at + ivec2(1, 1)));
+    float sw = Brightness(Pixel(at + ivec2(-1, -1)));
+    float se = Brightness(Pixel(at + ivec2(1, -1)));
 
     float low = min(m, min(min(n, s), min(w, e)));
     float high = max(m, max(max(n, s), max(w, e)));

@@ -9,6 +9,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/device/input.hpp"
 #include "engine/gui/text.hpp"
+#include "engine/scene/frame.hpp"
 #include "engine/scene/handlers.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/storage/file_system.hpp"
@@ -239,7 +240,14 @@ TEST_F(DiyImport, AnAudioFileDroppedOnTheWindowIsOfferedForImportAndNoOtherFileI
     driver->RunFrame();
     EXPECT_FALSE(DIYSongCofirmWnd::Exist());
 
+    // Dropped while a full-screen ad stops the game, it is offered once the ad has gone.
+    SceneObject& ad = SceneObject::Create("Ad");
+    Frame::Cover(ad);
     Input::PostDroppedFile(Save("dropped song.wav", Song(40)));
+    driver->RunFrame();
+    EXPECT_FALSE(DIYSongCofirmWnd::Exist());
+    Destroy(&ad);
+    driver->RunFrame();
     driver->RunFrame();
     driver->Play("expect text DIYSongCofirmWnd/musicNameTxt \"dropped song\"");
 }

@@ -62,6 +62,7 @@ public:
         for (const auto& entry : fs::recursive_directory_iterator(m_original)) {
             if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), m_original));
         }
+        if (files.empty()) return;
         const fs::path& file = files[random.Range(0, static_cast<int>(files.size()))];
         if (fs::remove(m_copy / file)) {
             Log::Info("The monkey takes away " + file.string());

@@ -70,7 +70,7 @@ void SongImport::OnDestroy() {
 }
 
 void SongImport::Update(float) {
-    for (const std::string& path : Input::DroppedFiles()) {
+    for (const std::string& path : Input::TakeDroppedFiles()) {
         onSongExportFinish(Device::IsAudioFile(path) ? path : kNotAudio);
     }
 }

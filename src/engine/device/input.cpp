@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <set>
+#include <utility>
 
 #include "engine/storage/settings.hpp"
 
@@ -21,10 +22,11 @@ struct Edges {
     std::vector<Key> pressedKeys;
     std::vector<Key> typedKeys;
     std::string text;
-    std::vector<std::string> droppedFiles;
 };
 
 std::deque<std::function<void()>> events;
+/// Not an edge of one step: a file dropped while a cover stops the game waits until the game takes it.
+std::vector<std::string> droppedFiles;
 Edges edges;
 Vec2 pointer{};
 bool pointerHeld = false;
@@ -52,7 +54,7 @@ bool KeyHeld(Key key) { return KeysReachGame() && heldKeys.contains(key); }
 
 const std::string& TypedText() { return edges.text; }
 const std::vector<Key>& TypedKeys() { return edges.typedKeys; }
-const std::vector<std::string>& DroppedFiles() { return edges.droppedFiles; }
+std::vector<std::string> TakeDroppedFiles() { return std::exchange(droppedFiles, {}); }
 void SetTextFocus(bool focused) { textFocus = focused; }
 bool HasTextFocus() { return textFocus; }
 
@@ -88,7 +90,7 @@ void PostText(std::string utf8) {
 }
 
 void PostDroppedFile(std::string path) {
-    events.push_back([path = std::move(path)] { edges.droppedFiles.push_back(path); });
+    events.push_back([path = std::move(path)] { droppedFiles.push_back(path); });
 }
 
 void BeginStep() {

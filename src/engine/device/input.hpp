@@ -52,8 +52,8 @@ const std::vector<Key>& TypedKeys();
 void SetTextFocus(bool focused);
 bool HasTextFocus();
 
-/// The paths of the files dropped on the window in this step.
-const std::vector<std::string>& DroppedFiles();
+/// The paths of the files dropped on the window since this was last asked, in order.
+std::vector<std::string> TakeDroppedFiles();
 
 /// For the host and for tests. Events take effect in the following steps, in order.
 void PostPointerMove(Vec2 position);

@@ -96,6 +96,8 @@ void DrawCanvases(std::vector<OverlayBatch>& batches) {
         if (side == atlas->Side()) atlas->Empty();
         PaintAll(jobs, side == atlas->Side() ? *atlas : atlas.emplace(side, atlas->TakeLeftOut()), batches);
     }
+    // A larger atlas may draw a big picture larger, so not all that was handed to it need have been asked for again.
+    if (!atlas->Overflowed()) atlas->TakeLeftOut();
 }
 
 const bool kRegistered = Overlay::AddSource(DrawCanvases);

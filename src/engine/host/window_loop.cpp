@@ -87,6 +87,8 @@ private:
                 return Input::PostPointerButton(ToScreen(event.button.windowID, event.button.x, event.button.y),
                                                 event.button.state == SDL_PRESSED);
             case SDL_DROPFILE: return PostDroppedFile(event.drop);
+            // Dropped text is of no use to the game, but SDL hands it over to be freed all the same.
+            case SDL_DROPTEXT: return SDL_free(event.drop.file);
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (const auto key = ToKey(event.key.keysym.sym)) Input::PostKey(*key, event.key.state == SDL_PRESSED);

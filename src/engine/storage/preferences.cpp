@@ -152,7 +152,8 @@ bool Close(const std::function<bool(const std::string& problem)>& tryAgain) {
         if (!tryAgain || !tryAgain(problem)) break;
         stored = Commit();
     }
-    if (!stored) fmt::print(stderr, "tempotide: closed without saving {} changes\n", TheStore().pending.size());
+    if (const size_t lost = TheStore().pending.size(); !stored)
+        fmt::print(stderr, "tempotide: closed without saving {} change{}\n", lost, lost == 1 ? "" : "s");
     TheStore() = {};
     return stored;
 }

@@ -46,11 +46,23 @@ TEST(RenderDrawing, SlantingEdgesAreSmoothedAndEvenAreasKeptAsTheyAre) {
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) between += std::abs(picture.At(x, y).r - 0.5f) < 0.4f;
     }
-    // Each of its four sides is about 40 pixels long, and crosses a column or a row at most pixels.
+    // Each of its four sides is about 40 pixels long, and leaves a pixel or a few part-way in each row or column that
+    // it crosses.
     EXPECT_GT(between, 60) << between;
     EXPECT_LT(between, 400);
     EXPECT_THAT(Centre(), LooksLike("#FFFFFF"));
     EXPECT_THAT(ColorAt(picture, 0.1f, 0.1f), LooksLike("#000000"));
+}
+
+TEST(RenderDrawing, TheSmoothingLeavesTheBorderOfABrightPictureAsItIs) {
+    Build("{position: [0, 0, -10], Camera: {orthographic: true, backdrop: Color, backgroundColor: '#FFFFFF'}}");
+    Square("rotation: [0, 0, 20]", "color: '#000000'");
+    RunFrames();
+    const Bitmap picture = Picture();
+    const int right = picture.width - 1, bottom = picture.height - 1;
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}, {right / 2, 0}, {0, bottom / 2}})
+        EXPECT_THAT(picture.At(x, y), LooksLike("#FFFFFF")) << x << ", " << y;
 }
 
 TEST(RenderDrawing, AFarMeshTakesOverBeyondItsDistance) {

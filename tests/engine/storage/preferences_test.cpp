@@ -180,7 +180,7 @@ TEST_F(StoragePreferences, APlayerWhoGivesUpOnAFullDiskHearsWhatIsLost) {
         EXPECT_FALSE(Preferences::Close([&](const std::string&) { return ++asked < 0; }));
         const std::string terminal = capture.Text();
         EXPECT_EQ(asked, 1);
-        EXPECT_NE(terminal.find("closed without saving 1 changes"), std::string::npos) << terminal;
+        EXPECT_NE(terminal.find("closed without saving 1 change\n"), std::string::npos) << terminal;
     }
     Preferences::Open(m_path);
     EXPECT_EQ(Preferences::GetInt("DiamondCount"), 100);
