@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -24,7 +25,7 @@ struct Level {
 /// The whole game, with a folder of assets in which an input becomes the chart of the song that is loaded.
 Level& TheLevel() {
     static Level level = [] {
-        std::string folder = "/tmp/fuzz-level-XXXXXX";
+        std::string folder = std::filesystem::temp_directory_path() / "fuzz-level-XXXXXX";
         if (!mkdtemp(folder.data())) std::abort();
         Level made{folder + "/Notes/nowhere.txt", nullptr};
         const char* chart = "descriptions\nStartTime\tType\tStartEnd\n0\t1\tstart\n1000\t1\tend\n";

@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "devtools/authoring/workbook.hpp"
@@ -15,7 +16,8 @@ const std::vector<std::string> kSheets{"songdata_en", "songdata_es"};
 /// for one of these parts and reach the XML.
 const game::ZipEntries& FreshParts() {
     static const game::ZipEntries parts = [] {
-        const std::string path = "/tmp/fuzz-workbook-" + std::to_string(getpid()) + ".xlsx";
+        const std::string path =
+            std::filesystem::temp_directory_path() / ("fuzz-workbook-" + std::to_string(getpid()) + ".xlsx");
         game::Workbook::WithSheets(kSheets).Save(path);
         auto entries = game::Unzip(engine::ReadFile(path).value());
         unlink(path.c_str());
