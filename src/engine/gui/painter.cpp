@@ -66,6 +66,7 @@ Vec2 Painter::Snap(Vec2 point) const {
 }
 
 void Painter::Quad(Rect area, const Brush& brush) {
+    if (brush.picture && brush.cells) return ShownCells(area, brush);
     for (const Vec2 corner : {area.Min(), Vec2(area.x, area.Max().y), area.Max(), Vec2(area.Max().x, area.y)}) {
         AddVertex(corner, 1, brush);
     }
@@ -73,6 +74,34 @@ void Painter::Quad(Rect area, const Brush& brush) {
     const bool covers = CoversScreen(brush);
     OverlayBatch* batch = Emit(brush.picture || area.width * area.height < kLargeArea * m_pixel * m_pixel);
     if (batch && covers) batch->coversScreen = true;
+}
+
+/// A software renderer pays for every clear pixel of a large picture as for a visible one. Each row's runs of shown
+/// cells become one quad; neighbouring rows share the very same edge, so nothing is drawn twice or left out.
+void Painter::ShownCells(Rect area, const Brush& brush) {
+    const PictureCells& cells = *brush.cells;
+    const Rect whole = brush.area;
+    const auto line = [](float low, float size, float fraction, float first, float last) {
+        return std::clamp(low + size * std::min(fraction, 1.0f), first, last);
+    };
+    Brush plain = brush;
+    plain.cells = nullptr;
+    for (int row = 0; row < cells.rows; ++row) {
+        const float bottom = line(whole.y, whole.height, row * cells.size.y, area.y, area.Max().y);
+        const float top = line(whole.y, whole.height, (row + 1) * cells.size.y, area.y, area.Max().y);
+        if (top <= bottom) continue;
+        for (int column = 0; column < cells.columns;) {
+            if (!cells.Shown(column, row)) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < cells.columns && cells.Shown(column, row)) ++column;
+            const float left = line(whole.x, whole.width, first * cells.size.x, area.x, area.Max().x);
+            const float right = line(whole.x, whole.width, column * cells.size.x, area.x, area.Max().x);
+            if (right > left) Quad({left, bottom, right - left, top - bottom}, plain);
+        }
+    }
 }
 
 bool Painter::CoversScreen(const Brush& brush) const {
