@@ -107,11 +107,12 @@ private:
     void AddVertex(Vec2 point, float alpha, const Brush& brush);
     void AddContour(const Stratum& stratum, int cornerPoints, const Brush& brush);
     void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
-    OverlayBatch& BatchFor(bool textured);
+    OverlayBatch& BatchFor(bool textured, bool opaque);
     /// Answers the batch that took the shape, or null if it was hidden.
     OverlayBatch* Emit(bool textured);
     bool CoversScreen(const Brush& brush) const;
-    void EmitClipped(OverlayBatch& batch, const std::vector<HalfPlane>& planes);
+    /// The shape's triangles with these indices, cut where they cross the planes.
+    void AddTriangles(OverlayBatch& batch, const std::vector<uint32_t>& indices, const std::vector<HalfPlane>& planes);
 
     Atlas& m_atlas;
     std::vector<OverlayBatch>& m_batches;

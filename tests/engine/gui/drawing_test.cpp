@@ -95,6 +95,31 @@ TEST(GuiDrawing, AFullScreenWindowHidesTheWindowsBelowIt) {
     EXPECT_TRUE(Shows(Display::Capture(), {540, 1160}, Color::FromBytes(0x11, 0x22, 0x33)));
 }
 
+TEST(GuiDrawing, OnlyTrianglesOfPlainOpaqueColourGoWithoutBlending) {
+    UseFixtures("showcase");
+    const std::tuple<const char*, bool, bool> cases[] = {
+        {"Image: {color: '#123'}", true, false},
+        {"{Rect: {size: 400}, Image: {radius: 50}}", true, true},
+        {"Image: {color: ['#123', 0.9]}", false, true},
+        {"{CanvasGroup: {alpha: 0.5}, Image: }", false, true},
+        {"{Rect: {size: 400}, Image: {sprite: Pictures/cover}}", false, true},
+    };
+    for (const auto& [window, opaque, blended] : cases) {
+        SceneObject& canvas = BuildCanvas(fmt::format("  - {}", window));
+        bool seenOpaque = false;
+        bool seenBlended = false;
+        for (const OverlayBatch& batch : Overlay::Collect()) {
+            (batch.opaque ? seenOpaque : seenBlended) = true;
+            if (!batch.opaque) continue;
+            EXPECT_FALSE(batch.texture) << window;
+            for (const uint32_t index : batch.indices) EXPECT_EQ(batch.vertices[index].color.a, 1) << window;
+        }
+        EXPECT_EQ(seenOpaque, opaque) << window;
+        EXPECT_EQ(seenBlended, blended) << window;
+        DestroyNow(&canvas);
+    }
+}
+
 TEST(GuiDrawing, APictureIsCutIntoTheCellsThatFilteringCanMakeVisible) {
     Bitmap one = Bitmap::Filled(100, 70, kClear);
     one.bytes[4 * (10 * 100 + 50) + 3] = 1;
