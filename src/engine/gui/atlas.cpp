@@ -13,6 +13,12 @@ constexpr int kPadding = 2;
 constexpr float kMostEnlarged = 1.08f;
 constexpr float kMostReduced = 0.75f;
 
+/// In the picture's pixels. Cells are made only for a picture of more than one in each direction.
+constexpr int kCellPixels = 32;
+
+/// How far beyond a visible pixel filtering may reach, at the smaller levels too.
+constexpr int kFilterReach = 4;
+
 Bitmap Padded(const Bitmap& source) {
     Bitmap padded = Bitmap::Filled(source.width + 2 * kPadding, source.height + 2 * kPadding, kClear);
     for (int y = 0; y < padded.height; ++y) {
@@ -46,6 +52,32 @@ void ApplyLook(Bitmap& bitmap, SpriteLook look) {
 
 }  // namespace
 
+std::shared_ptr<const PictureCells> PictureCells::Of(const Bitmap& bitmap) {
+    if (bitmap.width <= kCellPixels || bitmap.height <= kCellPixels) return nullptr;
+    auto cells = std::make_shared<PictureCells>();
+    cells->columns = (bitmap.width + kCellPixels - 1) / kCellPixels;
+    cells->rows = (bitmap.height + kCellPixels - 1) / kCellPixels;
+    cells->size = Vec2(kCellPixels) / Vec2(bitmap.width, bitmap.height);
+    cells->shown.assign(static_cast<size_t>(cells->columns * cells->rows), false);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.bytes[4 * (y * bitmap.width + x) + 3] == 0) continue;
+            const int fromBottom = bitmap.height - 1 - y;
+            const int lowRow = std::max(fromBottom - kFilterReach, 0) / kCellPixels;
+            const int highRow = std::min(fromBottom + kFilterReach, bitmap.height - 1) / kCellPixels;
+            const int lowColumn = std::max(x - kFilterReach, 0) / kCellPixels;
+            const int highColumn = std::min(x + kFilterReach, bitmap.width - 1) / kCellPixels;
+            for (int row = lowRow; row <= highRow; ++row) {
+                for (int column = lowColumn; column <= highColumn; ++column) {
+                    cells->shown[row * cells->columns + column] = true;
+                }
+            }
+        }
+    }
+    if (std::ranges::all_of(cells->shown, [](bool shown) { return shown; })) return nullptr;
+    return cells;
+}
+
 Color Greyed(Color color) {
     const float level = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
     return {level, level, level, color.a};
@@ -78,11 +110,11 @@ const Atlas::Glyph& Atlas::Find(const GlyphRequest& request) {
                             {(image.left - 1) * column, image.top + 1 - height, bitmap.width * column, height}};
 }
 
-Rect Atlas::Find(const Sprite& sprite, float scale, SpriteLook look) {
+const Atlas::Picture& Atlas::Find(const Sprite& sprite, float scale, SpriteLook look) {
     scale = std::min(scale, m_side / 2 / std::max(sprite.Size().x, sprite.Size().y));
     std::vector<Picture>& pictures = m_pictures[{sprite.Id(), look}];
     for (const Picture& picture : pictures) {
-        if (scale <= picture.scale * kMostEnlarged && scale >= picture.scale * kMostReduced) return picture.uv;
+        if (scale <= picture.scale * kMostEnlarged && scale >= picture.scale * kMostReduced) return picture;
     }
     const std::tuple key{sprite.Id(), look, scale};
     Bitmap bitmap;
@@ -94,8 +126,9 @@ Rect Atlas::Find(const Sprite& sprite, float scale, SpriteLook look) {
         ApplyLook(bitmap, look);
     }
     const Rect uv = Add(bitmap);
+    std::shared_ptr<const PictureCells> cells = PictureCells::Of(bitmap);
     if (uv.width == 0) m_leftOut.emplace(key, std::move(bitmap));
-    return pictures.emplace_back(Picture{scale, uv}).uv;
+    return pictures.emplace_back(Picture{scale, uv, std::move(cells)});
 }
 
 Rect Atlas::Add(const Bitmap& bitmap) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -13,6 +14,23 @@
 namespace engine {
 
 enum class SpriteLook { Full, Grey, Silhouette };
+
+/// Which square cells of a large picture show anything, so that its clear parts need not be drawn. A cell counts as
+/// shown when filtering could carry a visible pixel into it.
+struct PictureCells {
+    /// The width and height of one cell as fractions of the picture's; the last column and row may be narrower.
+    Vec2 size{1, 1};
+    int columns = 1;
+    int rows = 1;
+
+    /// Row by row, from the bottom.
+    std::vector<bool> shown;
+
+    bool Shown(int column, int row) const { return shown[row * columns + column]; }
+
+    /// Null for a picture that is too small to be worth cutting up, or that shows something in every cell.
+    static std::shared_ptr<const PictureCells> Of(const Bitmap& bitmap);
+};
 
 /// The one texture that holds every glyph and picture on screen, each at the size at which it is shown.
 class Atlas {
@@ -46,15 +64,16 @@ public:
 
     const Glyph& Find(const GlyphRequest& request);
 
-    /// Where the sprite is, at about this many pixels to each of its own.
-    Rect Find(const Sprite& sprite, float scale, SpriteLook look);
-
-private:
     struct Picture {
         float scale = 0;
         Rect uv;
+        std::shared_ptr<const PictureCells> cells;
     };
 
+    /// Where the sprite is, at about this many pixels to each of its own.
+    const Picture& Find(const Sprite& sprite, float scale, SpriteLook look);
+
+private:
     Rect Add(const Bitmap& bitmap);
 
     int m_side;

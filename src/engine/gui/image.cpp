@@ -181,16 +181,21 @@ void Image::PaintPicture(Painter& painter, Rect area) const {
     const auto find = [&](SpriteLook look) {
         return painter.GetAtlas().Find(*m_sprite, scale * painter.RasterScale(), look);
     };
-    const Brush brush{GetColor(), whole, m_gradient, find(painter.Grey() ? SpriteLook::Grey : SpriteLook::Full)};
-    if (framed) return PaintShape(painter, area, brush);
+    const Atlas::Picture full = find(painter.Grey() ? SpriteLook::Grey : SpriteLook::Full);
+    if (framed) return PaintShape(painter, area, {GetColor(), whole, m_gradient, full.uv});
+    // A sliced picture is stretched unevenly, so its cells would not line up with what is drawn.
+    const Brush brush{GetColor(), whole, m_gradient, full.uv, m_slice ? nullptr : full.cells.get()};
 
     const auto stamp = [&](Vec2 offset, Brush ink) {
         ink.area = Moved(whole, offset);
         m_slice ? PaintSliced(painter, ink.area, m_sprite->Size(), *m_slice, ink)
                 : painter.Quad(Moved(area, offset), ink);
     };
+    const Atlas::Picture outline = m_shadow || m_outline.width > 0 ? find(SpriteLook::Silhouette) : Atlas::Picture{};
     const auto silhouette = [&](Color color) {
-        return Brush{.color = color.WithAlpha(color.a * Alpha()), .picture = find(SpriteLook::Silhouette)};
+        return Brush{.color = color.WithAlpha(color.a * Alpha()),
+                     .picture = outline.uv,
+                     .cells = m_slice ? nullptr : outline.cells.get()};
     };
     constexpr int kOutlineStamps = 8;
     if (m_shadow) stamp(m_shadow->offset, silhouette(m_shadow->color));

@@ -66,6 +66,7 @@ Vec2 Painter::Snap(Vec2 point) const {
 }
 
 void Painter::Quad(Rect area, const Brush& brush) {
+    if (brush.picture && brush.cells) return ShownCells(area, brush);
     for (const Vec2 corner : {area.Min(), Vec2(area.x, area.Max().y), area.Max(), Vec2(area.Max().x, area.y)}) {
         AddVertex(corner, 1, brush);
     }
@@ -73,6 +74,34 @@ void Painter::Quad(Rect area, const Brush& brush) {
     const bool covers = CoversScreen(brush);
     OverlayBatch* batch = Emit(brush.picture || area.width * area.height < kLargeArea * m_pixel * m_pixel);
     if (batch && covers) batch->coversScreen = true;
+}
+
+/// A software renderer pays for every clear pixel of a large picture as for a visible one. Each row's runs of shown
+/// cells become one quad; neighbouring rows share the very same edge, so nothing is drawn twice or left out.
+void Painter::ShownCells(Rect area, const Brush& brush) {
+    const PictureCells& cells = *brush.cells;
+    const Rect whole = brush.area;
+    const auto line = [](float low, float size, float fraction, float first, float last) {
+        return std::clamp(low + size * std::min(fraction, 1.0f), first, last);
+    };
+    Brush plain = brush;
+    plain.cells = nullptr;
+    for (int row = 0; row < cells.rows; ++row) {
+        const float bottom = line(whole.y, whole.height, row * cells.size.y, area.y, area.Max().y);
+        const float top = line(whole.y, whole.height, (row + 1) * cells.size.y, area.y, area.Max().y);
+        if (top <= bottom) continue;
+        for (int column = 0; column < cells.columns;) {
+            if (!cells.Shown(column, row)) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < cells.columns && cells.Shown(column, row)) ++column;
+            const float left = line(whole.x, whole.width, first * cells.size.x, area.x, area.Max().x);
+            const float right = line(whole.x, whole.width, column * cells.size.x, area.x, area.Max().x);
+            if (right > left) Quad({left, bottom, right - left, top - bottom}, plain);
+        }
+    }
 }
 
 bool Painter::CoversScreen(const Brush& brush) const {
@@ -165,13 +194,18 @@ void Painter::AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
     if (distinct(c, d) && distinct(d, a)) m_indices.insert(m_indices.end(), {a, c, d});
 }
 
-OverlayBatch& Painter::BatchFor(bool textured) {
+OverlayBatch& Painter::BatchFor(bool textured, bool opaque) {
     const TextureRef& texture = textured ? m_atlas.GetTexture() : TextureRef();
     if (m_batches.size() > m_firstBatch) {
         OverlayBatch& last = m_batches.back();
-        if (last.key == m_setting.key && last.texture == texture && last.material == m_material) return last;
+        if (last.key == m_setting.key && last.texture == texture && last.material == m_material &&
+            last.opaque == opaque) {
+            return last;
+        }
     }
-    return m_batches.emplace_back(OverlayBatch{m_setting.key, texture, m_material});
+    OverlayBatch& batch = m_batches.emplace_back(OverlayBatch{m_setting.key, texture, m_material});
+    batch.opaque = opaque;
+    return batch;
 }
 
 OverlayBatch* Painter::Emit(bool textured) {
@@ -184,23 +218,40 @@ OverlayBatch* Painter::Emit(bool textured) {
         if (outside > 0) crossing.push_back(plane);
     }
 
-    OverlayBatch* batch = hidden ? nullptr : &BatchFor(textured);
-    if (batch && !crossing.empty()) {
-        EmitClipped(*batch, crossing);
-    } else if (batch) {
-        for (const uint32_t index : m_indices) batch->indices.push_back(batch->vertices.size() + index);
-        batch->vertices.insert(batch->vertices.end(), m_vertices.begin(), m_vertices.end());
+    OverlayBatch* batch = nullptr;
+    if (!hidden) {
+        // Blending costs a software renderer a read of every pixel, which plain opaque colour can do without. The
+        // opaque inside of a shape and its fading rim do not overlap, so their order between them does not matter.
+        std::vector<uint32_t> opaque;
+        std::vector<uint32_t> blended;
+        for (size_t i = 0; i < m_indices.size(); i += 3) {
+            const bool solid =
+                !textured && !m_material &&
+                std::all_of(&m_indices[i], &m_indices[i] + 3, [&](uint32_t k) { return m_vertices[k].color.a >= 1; });
+            (solid ? opaque : blended).insert((solid ? opaque : blended).end(), &m_indices[i], &m_indices[i] + 3);
+        }
+        for (const auto& [indices, isOpaque] : {std::pair(&opaque, true), std::pair(&blended, false)}) {
+            if (indices->empty()) continue;
+            batch = &BatchFor(textured, isOpaque);
+            AddTriangles(*batch, *indices, crossing);
+        }
     }
     m_vertices.clear();
     m_indices.clear();
     return batch;
 }
 
-void Painter::EmitClipped(OverlayBatch& batch, const std::vector<HalfPlane>& planes) {
+void Painter::AddTriangles(OverlayBatch& batch, const std::vector<uint32_t>& indices,
+                           const std::vector<HalfPlane>& planes) {
+    if (planes.empty()) {
+        for (const uint32_t index : indices) batch.indices.push_back(batch.vertices.size() + index);
+        batch.vertices.insert(batch.vertices.end(), m_vertices.begin(), m_vertices.end());
+        return;
+    }
     std::vector<OverlayVertex> polygon;
     std::vector<OverlayVertex> kept;
-    for (size_t i = 0; i < m_indices.size(); i += 3) {
-        polygon = {m_vertices[m_indices[i]], m_vertices[m_indices[i + 1]], m_vertices[m_indices[i + 2]]};
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        polygon = {m_vertices[indices[i]], m_vertices[indices[i + 1]], m_vertices[indices[i + 2]]};
         for (const HalfPlane& plane : planes) {
             ClipPolygon(polygon, plane, kept);
             polygon.swap(kept);

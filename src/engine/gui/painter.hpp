@@ -20,6 +20,9 @@ struct Brush {
 
     /// A part of the atlas.
     std::optional<Rect> picture;
+
+    /// Where the picture shows anything. Null draws all of it.
+    const PictureCells* cells = nullptr;
 };
 
 /// The points that lie on the side of a line to which its normal points.
@@ -88,7 +91,7 @@ public:
     /// The nearest corner of a pixel, where that makes for a sharper picture.
     Vec2 Snap(Vec2 point) const;
 
-    /// With hard edges.
+    /// With hard edges. Of a picture, only the cells that show something are drawn.
     void Quad(Rect area, const Brush& brush);
 
     void Fill(const RoundedRect& shape, const Brush& brush);
@@ -100,14 +103,16 @@ public:
     void Strata(std::initializer_list<Stratum> strata, bool solid, const Brush& brush);
 
 private:
+    void ShownCells(Rect area, const Brush& brush);
     void AddVertex(Vec2 point, float alpha, const Brush& brush);
     void AddContour(const Stratum& stratum, int cornerPoints, const Brush& brush);
     void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
-    OverlayBatch& BatchFor(bool textured);
+    OverlayBatch& BatchFor(bool textured, bool opaque);
     /// Answers the batch that took the shape, or null if it was hidden.
     OverlayBatch* Emit(bool textured);
     bool CoversScreen(const Brush& brush) const;
-    void EmitClipped(OverlayBatch& batch, const std::vector<HalfPlane>& planes);
+    /// The shape's triangles with these indices, cut where they cross the planes.
+    void AddTriangles(OverlayBatch& batch, const std::vector<uint32_t>& indices, const std::vector<HalfPlane>& planes);
 
     Atlas& m_atlas;
     std::vector<OverlayBatch>& m_batches;

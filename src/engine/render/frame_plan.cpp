@@ -48,8 +48,14 @@ FramePlan::Pass FramePlan::Look(const Camera& camera, uint32_t layers) {
 
 void FramePlan::AddBatch(const OverlayBatch& batch, const View& view) {
     static const Material plain(Shader::Require("Overlay"));
+    static const Material opaque = [] {
+        Material material(Shader::Require("Overlay"));
+        material.blend = Blend::Opaque;
+        material.SetWritesDepth(false);
+        return material;
+    }();
     if (batch.indices.empty()) return;
-    const Material& material = batch.material ? *batch.material : plain;
+    const Material& material = batch.material ? *batch.material : batch.opaque ? opaque : plain;
     m_overlayCalls.push_back({.view = &view,
                               .material = &material,
                               .key = batch.key,

@@ -30,6 +30,9 @@ struct OverlayBatch {
     std::vector<OverlayVertex> vertices;
     std::vector<uint32_t> indices;
 
+    /// Plain colour whose every triangle is opaque, which needs no blending.
+    bool opaque = false;
+
     /// Something opaque in it hides the whole screen, and so all that cameras see below the overlay.
     bool coversScreen = false;
 };

@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/core/files.hpp"
 #include "engine/device/screen.hpp"
+#include "engine/gui/atlas.hpp"
 #include "engine/gui/image.hpp"
 #include "engine/render/display.hpp"
 #include "engine/render/frame_plan.hpp"
@@ -90,6 +93,72 @@ TEST(GuiDrawing, AFullScreenWindowHidesTheWindowsBelowIt) {
     EXPECT_TRUE(plan.OverlayCalls()[0].coversScreen);
     EXPECT_TRUE(Shows(Display::Capture(), {540, 960}, Color::FromBytes(0, 0xFF, 0)));
     EXPECT_TRUE(Shows(Display::Capture(), {540, 1160}, Color::FromBytes(0x11, 0x22, 0x33)));
+}
+
+TEST(GuiDrawing, OnlyTrianglesOfPlainOpaqueColourGoWithoutBlending) {
+    UseFixtures("showcase");
+    const std::tuple<const char*, bool, bool> cases[] = {
+        {"Image: {color: '#123'}", true, false},
+        {"{Rect: {size: 400}, Image: {radius: 50}}", true, true},
+        {"Image: {color: ['#123', 0.9]}", false, true},
+        {"{CanvasGroup: {alpha: 0.5}, Image: }", false, true},
+        {"{Rect: {size: 400}, Image: {sprite: Pictures/cover}}", false, true},
+    };
+    for (const auto& [window, opaque, blended] : cases) {
+        SceneObject& canvas = BuildCanvas(fmt::format("  - {}", window));
+        bool seenOpaque = false;
+        bool seenBlended = false;
+        for (const OverlayBatch& batch : Overlay::Collect()) {
+            (batch.opaque ? seenOpaque : seenBlended) = true;
+            if (!batch.opaque) continue;
+            EXPECT_FALSE(batch.texture) << window;
+            for (const uint32_t index : batch.indices) EXPECT_EQ(batch.vertices[index].color.a, 1) << window;
+        }
+        EXPECT_EQ(seenOpaque, opaque) << window;
+        EXPECT_EQ(seenBlended, blended) << window;
+        DestroyNow(&canvas);
+    }
+}
+
+TEST(GuiDrawing, APictureIsCutIntoTheCellsThatFilteringCanMakeVisible) {
+    Bitmap one = Bitmap::Filled(100, 70, kClear);
+    one.bytes[4 * (10 * 100 + 50) + 3] = 1;
+    const std::shared_ptr<const PictureCells> cells = PictureCells::Of(one);
+    ASSERT_TRUE(cells);
+    ASSERT_EQ(std::pair(cells->columns, cells->rows), std::pair(4, 3));
+    EXPECT_EQ(std::ranges::count(cells->shown, true), 1);
+    EXPECT_TRUE(cells->Shown(1, 1));
+
+    // Four pixels from a cell's edge, filtering may still carry the pixel over.
+    one.bytes[4 * (10 * 100 + 50) + 3] = 0;
+    one.bytes[4 * (69 * 100 + 35) + 3] = 255;
+    EXPECT_EQ(PictureCells::Of(one)->shown, std::vector<bool>({1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    EXPECT_FALSE(PictureCells::Of(Bitmap::Filled(100, 70, kWhite)));
+    EXPECT_FALSE(PictureCells::Of(Bitmap::Filled(32, 200, kClear)));
+}
+
+TEST(GuiDrawing, TheClearPartsOfALargePictureAreNotDrawn) {
+    UseFixtures("showcase");
+    BuildCanvas(R"(
+  - Image: {color: '#123'}
+  - {Rect: {size: 1000}, Image: {sprite: Pictures/corners}})");
+    // The window's area is 1080 by 1920 logical pixels; the picture stands 1000 by 1000 of it.
+    double drawn = 0;
+    for (const OverlayBatch& batch : Overlay::Collect()) {
+        for (size_t i = 0; batch.texture && i < batch.indices.size(); i += 3) {
+            const Vec2 a = batch.vertices[batch.indices[i]].position;
+            const Vec2 b = batch.vertices[batch.indices[i + 1]].position - a;
+            const Vec2 c = batch.vertices[batch.indices[i + 2]].position - a;
+            drawn += std::abs(b.x * c.y - b.y * c.x) / 2;
+        }
+    }
+    EXPECT_LT(drawn, 0.3 * 1000 * 1000);
+
+    const Bitmap picture = Display::Capture();
+    EXPECT_TRUE(Shows(picture, {90, 1410}, Color::FromBytes(0xFF, 0, 0)));
+    EXPECT_TRUE(Shows(picture, {990, 510}, Color::FromBytes(0, 0, 0xFF)));
+    EXPECT_TRUE(Shows(picture, {540, 960}, Color::FromBytes(0x11, 0x22, 0x33)));
 }
 
 TEST(GuiDrawing, PicturesStillShowAfterTheAtlasHasFilledUp) {
