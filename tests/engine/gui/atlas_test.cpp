@@ -26,9 +26,9 @@ std::vector<SpritePtr> FiveSquares() {
 TEST(GuiAtlas, AFullAtlasHandsWhatItLeftOutToTheNextWhichDrawsItNoMore) {
     const std::vector<SpritePtr> squares = FiveSquares();
     Atlas small(256);
-    for (int i = 0; i < 4; ++i) EXPECT_GT(small.Find(*squares[i], 1, SpriteLook::Full).width, 0) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_GT(small.Find(*squares[i], 1, SpriteLook::Full).uv.width, 0) << i;
     EXPECT_FALSE(small.Overflowed());
-    EXPECT_EQ(small.Find(*squares[4], 1, SpriteLook::Full).width, 0);
+    EXPECT_EQ(small.Find(*squares[4], 1, SpriteLook::Full).uv.width, 0);
     ASSERT_TRUE(small.Overflowed());
 
     Atlas::LeftOut leftOut = small.TakeLeftOut();
@@ -37,8 +37,8 @@ TEST(GuiAtlas, AFullAtlasHandsWhatItLeftOutToTheNextWhichDrawsItNoMore) {
     // What the next atlas is handed stands in for the drawing, so a picture of another size shows it was taken.
     leftOut.begin()->second = Bitmap::Filled(50, 50, kWhite);
     Atlas large(512, std::move(leftOut));
-    EXPECT_FLOAT_EQ(large.Find(*squares[4], 1, SpriteLook::Full).width, 50.0f / 512);
-    EXPECT_FLOAT_EQ(large.Find(*squares[3], 1, SpriteLook::Full).width, 100.0f / 512);
+    EXPECT_FLOAT_EQ(large.Find(*squares[4], 1, SpriteLook::Full).uv.width, 50.0f / 512);
+    EXPECT_FLOAT_EQ(large.Find(*squares[3], 1, SpriteLook::Full).uv.width, 100.0f / 512);
     EXPECT_FALSE(large.Overflowed());
     EXPECT_TRUE(large.TakeLeftOut().empty());
 }
@@ -55,7 +55,7 @@ TEST(GuiAtlas, AnEmptiedAtlasKeepsItsTextureAndTakesAFrameAfresh) {
     EXPECT_EQ(atlas.GetTexture(), texture);
     // Only the white is waiting to go up: what was put in before the emptying points nowhere.
     EXPECT_EQ(texture->TakeUpdates().size(), 1u);
-    for (int i = 1; i < 5; ++i) EXPECT_GT(atlas.Find(*squares[i], 1, SpriteLook::Full).width, 0) << i;
+    for (int i = 1; i < 5; ++i) EXPECT_GT(atlas.Find(*squares[i], 1, SpriteLook::Full).uv.width, 0) << i;
     EXPECT_FALSE(atlas.Overflowed());
     EXPECT_TRUE(atlas.TakeLeftOut().empty()) << "the one left out went in this time";
 }
