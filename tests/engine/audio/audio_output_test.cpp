@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 #include "engine/audio/audio_source.hpp"
@@ -54,42 +55,46 @@ TEST(AudioOutput, TheDeviceGetsEachSampleAtItsPlaceOnTheTimeline) {
     EXPECT_NEAR(*origin, 1.95, 0.0501);
 }
 
-/// The disk driver treats a write that fails as a device that has been unplugged.
-TEST(AudioOutput, ADeviceThatGoesIsLoggedOnceAndTheClockRunsOn) {
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", "/dev/full", 1);
-    const support::LogCapture log;
-    auto output = OpenAudioOutput();
-    ASSERT_TRUE(output);
-    AudioOutput& device = *output;
-    FrameClock clock(std::move(output));
-    clock.Tick();
+/// The disk driver treats a write that fails as a device that has been unplugged, so a device that plays into a full
+/// disk goes at its first block.
+class AudioOutputOnAFullDisk : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", "/dev/full", 1);
+        std::unique_ptr<AudioOutput> output = OpenAudioOutput();
+        ASSERT_TRUE(output);
+        device = output.get();
+        clock.emplace(std::move(output));
+        clock->Tick();
+    }
 
+    const support::LogCapture log;
+    AudioOutput* device = nullptr;
+    std::optional<FrameClock> clock;
+};
+
+long TimesGone(const support::LogCapture& log) {
+    return std::ranges::count_if(log.lines,
+                                 [](const std::string& line) { return line.starts_with("The sound device has gone"); });
+}
+
+TEST_F(AudioOutputOnAFullDisk, ADeviceThatGoesIsLoggedOnceAndTheClockRunsOn) {
     while (!log.Contains("The sound device has gone")) {
-        device.LastReading();
+        device->LastReading();
         std::this_thread::yield();
     }
     WallClock::AdvanceManual(0.4);
-    EXPECT_DOUBLE_EQ(clock.Tick(), 0.4);
+    EXPECT_DOUBLE_EQ(clock->Tick(), 0.4);
     WallClock::AdvanceManual(0.1);
-    EXPECT_DOUBLE_EQ(clock.Tick(), 0.1);
-    EXPECT_EQ(std::ranges::count_if(
-                  log.lines, [](const std::string& line) { return line.starts_with("The sound device has gone"); }),
-              1);
+    EXPECT_DOUBLE_EQ(clock->Tick(), 0.1);
+    EXPECT_EQ(TimesGone(log), 1);
 }
 
 /// The disk driver reads the name of its file each time it opens, so a device can vanish and come back.
-TEST(AudioOutput, ADeviceThatComesBackIsReopenedAndFollowedAgain) {
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", "/dev/full", 1);
-    const support::LogCapture log;
-    auto output = OpenAudioOutput();
-    ASSERT_TRUE(output);
-    AudioOutput& device = *output;
-    FrameClock clock(std::move(output));
-    clock.Tick();
+TEST_F(AudioOutputOnAFullDisk, ADeviceThatComesBackIsReopenedAndFollowedAgain) {
     while (!log.Contains("The sound device has gone")) {
-        clock.Tick();
+        clock->Tick();
         std::this_thread::yield();
     }
 
@@ -97,19 +102,17 @@ TEST(AudioOutput, ADeviceThatComesBackIsReopenedAndFollowedAgain) {
     setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
     // Sooner than the next try, nothing is opened.
     WallClock::AdvanceManual(1);
-    for (int i = 0; i < 1000; ++i) EXPECT_FALSE(device.LastReading());
+    for (int i = 0; i < 1000; ++i) EXPECT_FALSE(device->LastReading());
     EXPECT_FALSE(FileExists(path));
 
     WallClock::AdvanceManual(1);
-    while (!clock.Lead()) {
-        clock.Tick();
+    while (!clock->Lead()) {
+        clock->Tick();
         std::this_thread::yield();
     }
     EXPECT_TRUE(log.Contains("The sound device is back"));
     EXPECT_TRUE(FileExists(path));
-    EXPECT_EQ(std::ranges::count_if(
-                  log.lines, [](const std::string& line) { return line.starts_with("The sound device has gone"); }),
-              1);
+    EXPECT_EQ(TimesGone(log), 1);
 }
 
 TEST(AudioOutput, AGameStartedWithoutADeviceTakesOneThatAppears) {
