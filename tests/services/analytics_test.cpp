@@ -1,4 +1,5 @@
 #include "engine/core/wall_clock.hpp"
+#include "engine/device/screen.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/file_system.hpp"
 #include "engine/storage/settings.hpp"
@@ -120,6 +121,13 @@ TEST(ServicesAnalytics, APadIsBothBroadAndLarge) {
     EXPECT_EQ(DeviceTypeOf({2340, 1080}, 100), ENUM_Device_Type::Phone);
     EXPECT_EQ(DeviceTypeOf({1536, 2048}, 264), ENUM_Device_Type::Pad);
     EXPECT_EQ(DeviceTypeOf({1280, 800}, 252), ENUM_Device_Type::Phone);
+
+    Screen::SetWindowSize(1536, 2048);
+    for (const auto& [dpi, type] : {std::pair{264.0f, "Pad"}, {400.0f, "Phone"}}) {
+        Screen::SetDpi(dpi);
+        EXPECT_THAT(SuperProperties("113_guding", false).ToJson(), HasSubstr(std::string(R"("is_phone":")") + type))
+            << dpi;
+    }
 }
 
 }  // namespace
