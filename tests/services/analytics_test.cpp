@@ -66,6 +66,26 @@ TEST(ServicesAnalytics, ABackEndThatIsLateOrMissingHoldsUpNoOther) {
     EXPECT_THAT(Sent("cloud"), ElementsAre("first", "second"));
 }
 
+TEST(ServicesAnalytics, CloudEventsWaitForTheServiceAndThenLeaveOneAFrameInOrder) {
+    const auto cloudLines = [] {
+        return std::ranges::count(ReadFile(DataFolder::Path("analytics/cloud.jsonl")).value_or(""), '\n');
+    };
+    for (const char* name : {"first", "second", "third"}) AnalyticHelper::FireEvent(name, std::nullopt, {Firebase});
+    RunFrames(5);
+    EXPECT_EQ(cloudLines(), 0);
+
+    const auto& cloud = Build("FirebaseSDKMgr:").Require<FirebaseSDKMgr>();
+    ASSERT_TRUE(RunUntil([&] { return cloud.firebaseStatus == FirebaseSDKMgr::FirebaseStatus::READY; }));
+    auto sent = cloudLines();
+    for (int frame = 0; frame < 10 && sent < 3; ++frame) {
+        RunFrames();
+        const auto now = cloudLines();
+        EXPECT_LE(now - sent, 1) << "frame " << frame;
+        sent = now;
+    }
+    EXPECT_THAT(SentNames("cloud"), ElementsAre("first", "second", "third"));
+}
+
 TEST(ServicesAnalytics, TheCloudFailsWhenItsDependenciesCannotBeFixed) {
     ASSERT_TRUE(WriteFileAtomically(DataFolder::Path("analytics"), "a file in the folder's place"));
     Build("FirebaseSDKMgr:");
