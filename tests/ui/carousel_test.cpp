@@ -59,7 +59,7 @@ TEST_F(UiCarousel, SnapsToTheCardNearestTheMiddleAndWrapsRound) {
     EXPECT_EQ(CardAt(770).TableItem()->Key(), 0);
 }
 
-TEST_F(UiCarousel, AShortListWrapsBothWaysAndKeepsItsRightEndFilledWhileMovingRight) {
+TEST_F(UiCarousel, TheRowsRepeatBothWaysAndAShortListKeepsItsRightEndFilledWhileMovingRight) {
     Fill(5);
     EXPECT_EQ(RowAt(1000), 4);
     MoveTo(-230);
@@ -69,6 +69,12 @@ TEST_F(UiCarousel, AShortListWrapsBothWaysAndKeepsItsRightEndFilledWhileMovingRi
     EXPECT_EQ(RowAt(40), 4);
     EXPECT_EQ(RowAt(660), 2);
     EXPECT_EQ(RowAt(1050), 4) << "the card dropped at the right end";
+
+    Fill(20);
+    const ActorItemCard& first = CardAt(50);
+    MoveTo(-230);
+    EXPECT_EQ(first.TableItem()->Key(), 13);
+    EXPECT_EQ(first.rectTransform().AnchoredPosition().x, 13 * 230);
 }
 
 TEST_F(UiCarousel, TheChosenCardOfAListTooShortToReachTheMiddleStaysThere) {
