@@ -1,8 +1,12 @@
 #include "content/sprite_manager.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 #include "content/resource_manager.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/text.hpp"
 #include "engine/gui/image.hpp"
 #include "engine/render/material.hpp"
 #include "engine/scene/template.hpp"
@@ -14,14 +18,42 @@ namespace {
 
 const std::string kFallbackRewardIcon = "1000";
 
-SpritePtr FindSprite(const std::vector<std::string>& atlases, const std::string& name) {
-    for (const std::string& atlas : atlases) {
-        if (SpritePtr sprite = Sprite::Load(atlas + "/" + name)) return sprite;
+constexpr std::string_view kPictureKinds[] = {".svg", ".png", ".jpg", ".jpeg"};
+
+SpritePtr FindSprite(const std::vector<SpriteAtlas>& atlases, const std::string& name) {
+    for (const SpriteAtlas& atlas : atlases) {
+        if (SpritePtr sprite = atlas.GetSprite(name)) return sprite;
     }
     return nullptr;
 }
 
+std::vector<SpriteAtlas> LoadAll(const std::vector<std::string>& folders) {
+    std::vector<SpriteAtlas> atlases;
+    for (const std::string& folder : folders) {
+        if (auto atlas = SpriteAtlas::Load(folder)) atlases.push_back(std::move(*atlas));
+    }
+    return atlases;
+}
+
 }  // namespace
+
+std::optional<SpriteAtlas> SpriteAtlas::Load(const std::string& folder) {
+    if (folder.empty()) return std::nullopt;
+    SpriteAtlas atlas{folder, {}};
+    for (const std::string& file : Resources::List(folder)) {
+        // The listed names begin with the folder's; pictures in folders below it belong to other atlases.
+        const std::filesystem::path path(file.substr(folder.size() + 1));
+        const bool picture =
+            std::ranges::find(kPictureKinds, ToLowerAscii(path.extension().string())) != std::end(kPictureKinds);
+        if (picture && !path.has_parent_path()) atlas.names.insert(path.stem().string());
+    }
+    if (atlas.names.empty()) return std::nullopt;
+    return atlas;
+}
+
+SpritePtr SpriteAtlas::GetSprite(const std::string& name) const {
+    return names.contains(name) ? Sprite::Load(folder + "/" + name) : nullptr;
+}
 
 REGISTER_COMPONENT(SpriteManager);
 
@@ -38,6 +70,15 @@ void SpriteManager::OnCreate() {
     const DataNode* defaults = m_coverNameArr.empty() ? LoadData("LocalData/SpriteManager") : nullptr;
     if (defaults) Read({*defaults}, *this);
     MapBackgrounds();
+    LoadAtlases();
+}
+
+void SpriteManager::LoadAtlases() {
+    m_coverSprites = LoadAll(m_coverNameArr);
+    m_sceneIconSprites = LoadAll(m_sceneIconNameArr);
+    m_actorSprites = LoadAll(m_actorNameArr);
+    m_StoreSprites = LoadAll(m_storeIconNameArr);
+    m_RewardIconSprites = LoadAll(m_rewardIconNameArr);
 }
 
 void SpriteManager::MapBackgrounds() {
@@ -54,7 +95,7 @@ void SpriteManager::MapBackgrounds() {
 }
 
 void SpriteManager::SetCoverImage(Image& image, const std::string& name) {
-    const SpritePtr cover = FindSprite(m_coverNameArr, name);
+    const SpritePtr cover = FindSprite(m_coverSprites, name);
     Show(image, cover);
     if (cover) return;
 
@@ -64,26 +105,26 @@ void SpriteManager::SetCoverImage(Image& image, const std::string& name) {
 }
 
 void SpriteManager::SetSceneIconImage(Image& image, const std::string& name) {
-    const SpritePtr icon = FindSprite(m_sceneIconNameArr, name);
+    const SpritePtr icon = FindSprite(m_sceneIconSprites, name);
     if (!icon) GameLog::Debug("场景缩略图 {} 为空", name);
     Show(image, icon);
 }
 
 void SpriteManager::SetStoreImage(Image& image, const std::string& name, bool isNativeSize) {
-    const SpritePtr icon = FindSprite(m_storeIconNameArr, name);
+    const SpritePtr icon = FindSprite(m_StoreSprites, name);
     if (!icon) GameLog::Debug("商店图 {} 为空", name);
     Show(image, icon);
     if (icon && isNativeSize) image.SetNativeSize();
 }
 
 void SpriteManager::SetRewardIcon(Image& image, const std::string& name) {
-    const SpritePtr icon = FindSprite(m_rewardIconNameArr, name);
+    const SpritePtr icon = FindSprite(m_RewardIconSprites, name);
     if (!icon) GameLog::Debug("RewardIcon {} 为空", name);
-    Show(image, icon ? icon : FindSprite(m_rewardIconNameArr, kFallbackRewardIcon));
+    Show(image, icon ? icon : FindSprite(m_RewardIconSprites, kFallbackRewardIcon));
 }
 
 void SpriteManager::SetActorImage(Image& image, const std::string& name) {
-    const SpritePtr picture = FindSprite(m_actorNameArr, name);
+    const SpritePtr picture = FindSprite(m_actorSprites, name);
     if (!picture) return GameLog::Error("角色UI {} 为空", name);
     Show(image, picture);
 }

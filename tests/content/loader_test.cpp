@@ -120,10 +120,13 @@ protected:
         AddAssets({{"a/plain.svg", Picture(1)},
                    {"b/second.svg", Picture(2)},
                    {"gifts/1000.svg", Picture(3)},
+                   {"scenes/1001.svg", Picture(4)},
+                   {"scenes/old/1002.svg", Picture(5)},
                    {"day/3.yaml", "shader: Unlit"},
                    {"night/3.yaml", "shader: Unlit"}});
         support::Build(
             R"(SpriteManager: {m_coverNameArr: [a, b], m_rewardIconNameArr: [gifts], m_default_cover: a/plain,
+                                          m_sceneIconNameArr: [nowhere, scenes], m_storeIconNameArr: [scenes],
                                           _backgourndMats: [day/3, night/3],
                                           _backgroundColorDatas: ["#FF0000", "#0000FF"]})");
     }
@@ -147,6 +150,26 @@ TEST_F(ContentSprites, EachKindOfPictureHasItsFallback) {
 
     EXPECT_EQ(sprites.BackgroundMatDic.at(3).Mat, Material::Load("day/3"));
     EXPECT_EQ(sprites.BackgroundMatDic.at(3).FogColor.r, 1);
+}
+
+TEST_F(ContentSprites, AnAtlasHoldsOnlyThePicturesDirectlyInItsFolderByTheirExactNames) {
+    AddAssets({{"scenes/1003.svg", Picture(6)}});
+    SpriteManager& sprites = SpriteManager::Instance();
+    Image& image = NewImage();
+    const struct {
+        std::string name;
+        float shown;
+    } cases[] = {{"1001", 4}, {"old/1002", 1}, {"1002", 1}, {"1001.svg", 1}, {"../scenes/1001", 1}, {"1003", 1}};
+    for (const auto& [name, shown] : cases) {
+        sprites.SetSceneIconImage(image, name);
+        EXPECT_EQ(Shown(image), shown) << name;
+    }
+
+    Image& boxed = support::Build("Rect: {size: 50}\nImage: {}").Require<Image>();
+    sprites.SetStoreImage(boxed, "1001");
+    EXPECT_EQ(boxed.Box().Width(), 50);
+    sprites.SetStoreImage(boxed, "1001", true);
+    EXPECT_EQ(boxed.Box().Width(), 4);
 }
 
 TEST_F(ContentSprites, ALateCoverLandsOnlyOnTheImagesThatStillWantIt) {

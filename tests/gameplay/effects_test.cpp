@@ -110,10 +110,12 @@ children:
   - {name: Target, position: [0, 5, 10]}
   - {name: Marker}
 )");
+    const SceneObject& idle = Build("Pos3DTo2D: {ui: Marker}\nchildren: [{name: Marker, position: [7, 8, 0]}]");
     UIRoot::Instance();
     RunFrames(2);
     EXPECT_NEAR(world.Require("Marker").Position().x, 540, 1);
     EXPECT_NEAR(world.Require("Marker").Position().y, 1440, 1);
+    EXPECT_EQ(idle.Require("Marker").Position(), Vec3(7, 8, 0)) << "without a target";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/wall_clock.hpp"
+#include "engine/device/screen.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/file_system.hpp"
 #include "engine/storage/settings.hpp"
@@ -65,6 +66,26 @@ TEST(ServicesAnalytics, ABackEndThatIsLateOrMissingHoldsUpNoOther) {
     EXPECT_THAT(Sent("cloud"), ElementsAre("first", "second"));
 }
 
+TEST(ServicesAnalytics, CloudEventsWaitForTheServiceAndThenLeaveOneAFrameInOrder) {
+    const auto cloudLines = [] {
+        return std::ranges::count(ReadFile(DataFolder::Path("analytics/cloud.jsonl")).value_or(""), '\n');
+    };
+    for (const char* name : {"first", "second", "third"}) AnalyticHelper::FireEvent(name, std::nullopt, {Firebase});
+    RunFrames(5);
+    EXPECT_EQ(cloudLines(), 0);
+
+    const auto& cloud = Build("FirebaseSDKMgr:").Require<FirebaseSDKMgr>();
+    ASSERT_TRUE(RunUntil([&] { return cloud.firebaseStatus == FirebaseSDKMgr::FirebaseStatus::READY; }));
+    auto sent = cloudLines();
+    for (int frame = 0; frame < 10 && sent < 3; ++frame) {
+        RunFrames();
+        const auto now = cloudLines();
+        EXPECT_LE(now - sent, 1) << "frame " << frame;
+        sent = now;
+    }
+    EXPECT_THAT(SentNames("cloud"), ElementsAre("first", "second", "third"));
+}
+
 TEST(ServicesAnalytics, TheCloudFailsWhenItsDependenciesCannotBeFixed) {
     ASSERT_TRUE(WriteFileAtomically(DataFolder::Path("analytics"), "a file in the folder's place"));
     Build("FirebaseSDKMgr:");
@@ -120,6 +141,13 @@ TEST(ServicesAnalytics, APadIsBothBroadAndLarge) {
     EXPECT_EQ(DeviceTypeOf({2340, 1080}, 100), ENUM_Device_Type::Phone);
     EXPECT_EQ(DeviceTypeOf({1536, 2048}, 264), ENUM_Device_Type::Pad);
     EXPECT_EQ(DeviceTypeOf({1280, 800}, 252), ENUM_Device_Type::Phone);
+
+    Screen::SetWindowSize(1536, 2048);
+    for (const auto& [dpi, type] : {std::pair{264.0f, "Pad"}, {400.0f, "Phone"}}) {
+        Screen::SetDpi(dpi);
+        EXPECT_THAT(SuperProperties("113_guding", false).ToJson(), HasSubstr(std::string(R"("is_phone":")") + type))
+            << dpi;
+    }
 }
 
 }  // namespace

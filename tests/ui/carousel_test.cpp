@@ -23,6 +23,18 @@ protected:
 
     ActorItemCard& CardAt(float x) { return *Gui::HitAt({x, kMiddle.y})->GetInParents<ActorItemCard>(); }
 
+    /// -1 where no card is.
+    int RowAt(float x) {
+        const SceneObject* hit = Gui::HitAt({x, kMiddle.y});
+        const ActorItemCard* card = hit ? hit->GetInParents<ActorItemCard>() : nullptr;
+        return card ? card->TableItem()->Key() : -1;
+    }
+
+    void MoveTo(float x) {
+        GuiRect::Of(carousel.Object().Require("Strip")).SetAnchoredX(x);
+        support::RunFrames();
+    }
+
     ScrollViewAutoCentered& carousel = Show(R"(
 Rect: {height: 300}
 ScrollRect: {content: Strip}
@@ -45,6 +57,33 @@ TEST_F(UiCarousel, SnapsToTheCardNearestTheMiddleAndWrapsRound) {
     EXPECT_NEAR(CardAt(540).rectTransform().Width(), 253, 0.01);
     EXPECT_EQ(CardAt(540).Part<Text>("DiamondTxt").GetText(), "+ 95%");
     EXPECT_EQ(CardAt(770).TableItem()->Key(), 0);
+}
+
+TEST_F(UiCarousel, TheRowsRepeatBothWaysAndAShortListKeepsItsRightEndFilledWhileMovingRight) {
+    Fill(5);
+    EXPECT_EQ(RowAt(1000), 4);
+    MoveTo(-230);
+    EXPECT_EQ(RowAt(920), 0);
+
+    MoveTo(200);
+    EXPECT_EQ(RowAt(40), 4);
+    EXPECT_EQ(RowAt(660), 2);
+    EXPECT_EQ(RowAt(1050), 4) << "the card dropped at the right end";
+
+    Fill(20);
+    const ActorItemCard& first = CardAt(50);
+    MoveTo(-230);
+    EXPECT_EQ(first.TableItem()->Key(), 13);
+    EXPECT_EQ(first.rectTransform().AnchoredPosition().x, 13 * 230);
+}
+
+TEST_F(UiCarousel, TheChosenCardOfAListTooShortToReachTheMiddleStaysThere) {
+    Fill(2);
+    TapOn(CardAt(230).Object());
+    support::RunSeconds(0.6);
+    EXPECT_EQ(selected, std::vector{1});
+    EXPECT_EQ(RowAt(540), 1);
+    EXPECT_TRUE(CardAt(540).Part("CheckMark").ActiveSelf());
 }
 
 TEST_F(UiCarousel, GlidesToATappedOrNamedCard) {

@@ -76,6 +76,43 @@ children: [{name: Glow}]
     EXPECT_EQ(control.StateHandle().CurrentState(), UIButtonStateHandle::State::None);
 }
 
+TEST_F(UiWidgets, AStateRepeatIsSkippedAndNoStateCountsAsNoneOfThem) {
+    SceneObject& button = Show(R"(
+ButtonPlusState: {colors: {normal: "#FF0000", pressed: "#0000FF"}}
+children: [{name: Glow}, {name: Dim}, {name: Ring}, {name: Face, Image: }]
+)");
+    using enum UIButtonStateHandle::State;
+    using enum UIButtonStateHandle::Handle;
+    SceneObject& glow = button.Require("Glow");
+    SceneObject& dim = button.Require("Dim");
+    SceneObject& ring = button.Require("Ring");
+    const Graphic& face = button.Require("Face").Require<Image>();
+    const std::vector<UIButtonStateHandle::StateChange> entries = {
+        {.state = Pressed, .objs = {&glow}, .handle = Show},
+        {.state = Pressed, .objs = {&dim}, .handle = Hide},
+        {.removeRepeat = false, .state = Pressed, .objs = {&ring}, .handle = Show},
+        {.objs = {&button.Require("Face")}, .handle = SameColor},
+    };
+    const Control& control = button.Require<ButtonPlusState>();
+    UIButtonStateHandle handle;
+
+    handle.OnStateChange(control, Pressed, entries);
+    EXPECT_TRUE(glow.ActiveSelf() && ring.ActiveSelf());
+    EXPECT_FALSE(dim.ActiveSelf());
+    EXPECT_EQ(face.GetColor(), Color(0, 0, 1, 1));
+
+    glow.SetActive(false);
+    ring.SetActive(false);
+    handle.OnStateChange(control, Pressed, entries);
+    EXPECT_FALSE(glow.ActiveSelf()) << "a repeat skips the entries that remove it";
+    EXPECT_TRUE(ring.ActiveSelf());
+
+    handle.OnStateChange(control, None, entries);
+    EXPECT_FALSE(glow.ActiveSelf() || ring.ActiveSelf());
+    EXPECT_TRUE(dim.ActiveSelf());
+    EXPECT_EQ(face.GetColor(), Color(1, 0, 0, 1));
+}
+
 TEST_F(UiWidgets, AMarqueeSwingsOnlyWhatDoesNotFit) {
     SceneObject& marquee = Show(R"(
 Rect: {size: 200}

@@ -8,6 +8,7 @@ namespace {
 constexpr float kWidestShape = 3.0f / 4;
 
 Vec2 windowSize{540, 960};
+float dotsPerInch = 96;
 
 float LogicalPerPixel() {
     const Vec2 ratio = kReferenceSize / Viewport().Size();
@@ -26,5 +27,11 @@ Rect Viewport() {
 Vec2 FromWindow(Vec2 pixel) { return Vec2(pixel.x - Viewport().x, windowSize.y - pixel.y) * LogicalPerPixel(); }
 
 void SetWindowSize(int width, int height) { windowSize = Vec2(std::max(width, 1), std::max(height, 1)); }
+
+float Dpi() { return dotsPerInch; }
+
+void SetDpi(float dpi) {
+    if (dpi > 0) dotsPerInch = dpi;
+}
 
 }  // namespace engine::Screen

@@ -22,4 +22,10 @@ Vec2 FromWindow(Vec2 pixel);
 /// For the host. The window is 540×960 until this is called.
 void SetWindowSize(int width, int height);
 
+/// Pixels to the inch of the display that shows the window; 96, a desktop's usual figure, where it does not say.
+float Dpi();
+
+/// For the host. A figure that is not above 0 is ignored.
+void SetDpi(float dpi);
+
 }  // namespace engine::Screen

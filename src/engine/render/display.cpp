@@ -104,6 +104,8 @@ void Display::OpenWindow(const std::string& title) {
     SetIcon();
     SDL_GL_SetSwapInterval(1);
     Screen::SetWindowSize(width, height);
+    if (float dpi = 0; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0)
+        Screen::SetDpi(dpi);
 }
 
 void Display::ShowFatalError(const std::string& title, const std::string& text) {

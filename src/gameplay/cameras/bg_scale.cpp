@@ -4,10 +4,10 @@
 
 namespace game {
 
-/// Enlarges a backdrop, up to twice, so that it fills a tall screen.
+/// Enlarges a backdrop with the screen's height in pixels, from 1920 up to twice that.
 class BgScale final : public Component {
     void OnCreate() override {
-        const float scale = Clamp(Screen::Height() / Screen::kReferenceSize.y, 1.0f, 2.0f);
+        const float scale = Clamp(Screen::Viewport().height / Screen::kReferenceSize.y, 1.0f, 2.0f);
         Object().SetLocalScale({scale, scale, 1});
     }
 };

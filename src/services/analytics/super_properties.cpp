@@ -13,19 +13,22 @@ namespace game {
 namespace {
 
 constexpr float kLargestPhoneInches = 6.5f;
-constexpr float kDesktopDpi = 96;
 
 }  // namespace
 
 ENUM_Device_Type DeviceTypeOf(Vec2 screenPixels, float dpi) {
-    const auto [shorter, longer] = std::minmax(screenPixels.x, screenPixels.y);
-    const bool isPad = longer < 2 * shorter && std::hypot(shorter / dpi, longer / dpi) > kLargestPhoneInches;
-    return isPad ? ENUM_Device_Type::Pad : ENUM_Device_Type::Phone;
+    const int across = static_cast<int>(screenPixels.x);
+    const int along = static_cast<int>(screenPixels.y);
+    const bool broad = std::max(across, along) / std::max(std::min(across, along), 1) < 2;
+    const float width = screenPixels.x / dpi;
+    const float height = screenPixels.y / dpi;
+    const float diagonalInches = std::sqrt(height * height + width * width);
+    return broad && diagonalInches > kLargestPhoneInches ? ENUM_Device_Type::Pad : ENUM_Device_Type::Phone;
 }
 
 sdk::EventParams SuperProperties(std::string_view channel, bool isFirstStart) {
     return {
-        {"is_phone", DeviceTypeOf(Screen::Viewport().Size(), kDesktopDpi)},
+        {"is_phone", DeviceTypeOf(Screen::Viewport().Size(), Screen::Dpi())},
         {"brand", Device::Model()},
         {"app_vision", Const::kAppVersion},
         {"ram", Device::MemoryMegabytes()},

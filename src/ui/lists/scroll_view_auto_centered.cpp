@@ -20,6 +20,7 @@ REGISTER_COMPONENT(ScrollViewAutoCentered);
 
 void ScrollViewAutoCentered::Fields(FieldList& fields) {
     fields("m_spaceX", m_spaceX)("m_spaceBottom", m_spaceBottom)("m_poolCount", m_poolCount);
+    fields("m_usedIndexInPoolMax", m_usedIndexInPoolMax);
     fields("m_itemWidth", m_itemWidth)("m_itemHeight", m_itemHeight);
 }
 
@@ -54,6 +55,8 @@ void ScrollViewAutoCentered::ClearItems() {
     m_lastSelectCard = nullptr;
     for (const auto& card : std::exchange(m_cards, {})) card->Close();
     m_currentItems.clear();
+    m_firstSlot = 0;
+    m_keepsDroppedCard = false;
 
     m_scrollView->SetEnabled(true);
     m_scrollView->StopMovement();
@@ -76,10 +79,19 @@ void ScrollViewAutoCentered::Recycle() {
     const int atLeftEdge = -static_cast<int>(std::ceil(Content().AnchoredPosition().x / Pitch()));
 
     // Too few rows to reach from the left edge to the middle give up the edge.
-    m_firstSlot = std::max(atLeftEdge, MiddleSlot() - SlotCount() + 1);
+    const int firstSlot = std::max(atLeftEdge, MiddleSlot() - SlotCount() + 1);
+
+    // So that a short list moving right leaves no gap at its right end.
+    if (firstSlot != m_firstSlot) {
+        const bool spareCard = SlotCount() > 0 && SlotCount() < std::ssize(m_cards);
+        m_keepsDroppedCard = firstSlot < m_firstSlot && spareCard && SlotCount() - 1 <= m_usedIndexInPoolMax;
+    }
+    m_firstSlot = firstSlot;
+    const int shownSlots = SlotCount() + (m_keepsDroppedCard ? 1 : 0);
+
     for (int slot = m_firstSlot; slot < m_firstSlot + std::ssize(m_cards); ++slot) {
         ActorItemCard& card = CardAt(slot);
-        const bool inUse = slot < m_firstSlot + SlotCount();
+        const bool inUse = slot < m_firstSlot + shownSlots;
         if (inUse && card.index == slot && !card.NeedShow()) continue;
 
         if (&card == m_lastSelectCard) Unselect();

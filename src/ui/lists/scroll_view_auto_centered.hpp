@@ -48,10 +48,14 @@ private:
     float m_itemHeight = 220;
     int m_poolCount = 13;
 
+    /// A list of at most one more rows than this keeps the card that it drops at its right end while it moves right.
+    int m_usedIndexInPoolMax = 8;
+
     Handle<ScrollRect> m_scrollView;
     Rows<ITableItem> m_currentItems;
     std::vector<Handle<ActorItemCard>> m_cards;
     int m_firstSlot = 0;
+    bool m_keepsDroppedCard = false;
     SelectionCallback m_autoCenteredCallback;
     Handle<ActorItemCard> m_lastSelectCard;
     RoutineHandle m_snap;
