@@ -199,6 +199,27 @@ TEST_F(LevelRoad, TheFastestFlickCrossesTheLanesAndStoppingShortFallsBetweenThem
     EXPECT_TRUE(RunToEnd());
 }
 
+TEST_F(LevelRoad, ACrossingThatLandsOnTheOtherStripIsNotThrownBack) {
+    Load(kLanesChart);
+    StartRun();
+    Steer(-1);
+    RunToMoment(1.8);
+    // Stopped just past the near strip, the push carries the rider onto the far one.
+    Steer(-0.4f);
+    RunToMoment(2.8);
+    EXPECT_NEAR(RiderAt().x, 0.6, 0.05);
+    ASSERT_TRUE(deaths.empty());
+
+    // Once it has left the strip, steering into it throws again.
+    Steer(1);
+    RunToMoment(3);
+    Steer(0.3f);
+    RunToMoment(3.8);
+    EXPECT_NEAR(RiderAt().x, -0.7, 0.05);
+    Steer(-1);
+    EXPECT_TRUE(RunToEnd());
+}
+
 TEST_F(LevelRoad, ACrossingCutShortByTheEndOfTheLanesDoesNotKill) {
     Load(kLanesChart);
     StartRun();
