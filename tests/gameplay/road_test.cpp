@@ -229,6 +229,40 @@ TEST_F(LevelRoad, ACrossingCutShortByTheEndOfTheLanesDoesNotKill) {
     EXPECT_TRUE(RunToEnd());
 }
 
+/// The rider's poses up to the end of the run: "S" a take-off, "F" one with a flip, "L" a landing.
+std::string PosesToTheEnd(playtest::Driver& driver) {
+    const QV::Player& player = *QV::PlayerManager::Instance().CurrentPlayer;
+    std::string poses, was;
+    for (int frame = 0; frame < 60 * 30 && !player.playerMove->isOver && !player.playerMove->isDead; ++frame) {
+        driver.RunFrame();
+        const std::string now(player.animator->State());
+        if (now == was) continue;
+        if (now == "JumpStart") poses += player.animator2->IsInState("JumpStart") ? 'F' : 'S';
+        if (now == "JumpLand") poses += 'L';
+        was = now;
+    }
+    return poses;
+}
+
+TEST_F(LevelRoad, TheRiderTakesOffAndLandsOnlyWhereTheWaterAllowsIt) {
+    Load(R"(0¦1¦start
+1000¦1¦end
+1500¦6¦start
+3500¦6¦end
+4000¦1¦start¦1
+5000¦1¦end¦1
+5400¦7¦start¦1
+6500¦7¦end¦1
+7200¦1¦start¦1
+8000¦1¦end¦1)");
+    StartRun();
+    Steer(-1);
+    // Onto a curve the rider lands without a pose, and it leaves one without a take-off. A short hop that does not
+    // rise has no flip, nor has the hop to the level end.
+    EXPECT_EQ(PosesToTheEnd(*driver), "FLSLFLSL");
+    EXPECT_TRUE(Mover().isOver);
+}
+
 TEST_F(LevelRoad, ALevelBuiltAroundTheLastRiderDoesNotTouchIt) {
     Load("0¦1¦start\n1000¦1¦end\n1500¦2¦single¦0¦0¦1001\n2000¦1¦start\n3000¦1¦end");
     StartRun();
