@@ -179,6 +179,18 @@ TEST_F(LevelRoad, MissingABarKillsOnceAndTheEdgeOfItIsSafe) {
     EXPECT_TRUE(RunToEnd());
 }
 
+TEST_F(LevelRoad, ABarTakesARiderAtTheEdgeOfItsMouthToTheMiddleInOneStep) {
+    // At 20 frames a second the mouth and the dead boxes beside it are met within one step.
+    Load("0¦1¦start\n1000¦1¦end\n1100¦5¦start\n1200¦5¦end\n1300¦1¦start\n2000¦1¦end", 20);
+    StartRun();
+    Steer(0.79f);
+    RunToMoment(1.15);
+    EXPECT_EQ(RiderAt().x, 0);
+    EXPECT_TRUE(std::ranges::all_of(Piece(1).DeadBox, [](const auto& box) { return box->Object().ActiveSelf(); }));
+    EXPECT_TRUE(RunToEnd());
+    EXPECT_TRUE(deaths.empty());
+}
+
 constexpr char kLanesChart[] = "0¦1¦start\n1000¦1¦end\n1500¦7¦start\n4000¦7¦end\n4500¦1¦start\n5000¦1¦end";
 
 TEST_F(LevelRoad, TheFastestFlickCrossesTheLanesAndStoppingShortFallsBetweenThem) {
