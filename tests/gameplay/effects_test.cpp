@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "gameplay/effects/rt_event.hpp"
@@ -100,6 +101,20 @@ TEST(LevelEffects, AnObjectsLifeIsRelayed) {
     DestroyNow(&object);
     using enum RTEvent::EventType;
     EXPECT_EQ(events, (std::vector{Enabled, Disabled, Destroyed}));
+}
+
+TEST(LevelEffects, ABoxPassesOnWhatEntersAndLeavesIt) {
+    std::vector<std::pair<int, std::string>> events;
+    const Owner listener;
+    SceneObject& gate = Build("{BoxCollider: {size: [4, 4, 1]}, RTEvent: {}}");
+    gate.Require<RTEvent>().onEventTrigger.Connect(listener, [&](RTEvent&, auto type, Collider& other) {
+        events.emplace_back(static_cast<int>(type), other.Object().Name());
+    });
+    SceneObject& ball = Build("{name: Ball, position: [0, 0, -2], Rigidbody: , SphereCollider: {radius: 0.2}}");
+    RunFrames();
+    ball.SetPosition({0, 0, 2});
+    RunFrames();
+    EXPECT_EQ(events, (std::vector<std::pair<int, std::string>>{{9, "Ball"}, {11, "Ball"}}));
 }
 
 TEST(LevelEffects, AGuiElementStaysOverItsTarget) {

@@ -17,11 +17,11 @@ inline std::string ChartText(const std::string& lines) {
 class LevelFixture : public RunFixture {
 protected:
     /// Runs up to the guide, over the finished level.
-    void Load(const std::string& lines) {
+    void Load(const std::string& lines, double framesPerSecond = 60) {
         const std::string folder = support::TemporaryFolder();
         ASSERT_TRUE(WriteFileAtomically(folder + "/Notes/nowhere.txt", ChartText(lines)));
         assetFolders.push_back(folder);
-        LaunchFixture(kNoChart);
+        LaunchFixture(kNoChart, framesPerSecond);
         driver->Play("until GuideWnd\ngone StartUpWnd");
     }
 

@@ -179,6 +179,18 @@ TEST_F(LevelRoad, MissingABarKillsOnceAndTheEdgeOfItIsSafe) {
     EXPECT_TRUE(RunToEnd());
 }
 
+TEST_F(LevelRoad, ABarTakesARiderAtTheEdgeOfItsMouthToTheMiddleInOneStep) {
+    // At 20 frames a second the mouth and the dead boxes beside it are met within one step.
+    Load("0¦1¦start\n1000¦1¦end\n1100¦5¦start\n1200¦5¦end\n1300¦1¦start\n2000¦1¦end", 20);
+    StartRun();
+    Steer(0.79f);
+    RunToMoment(1.15);
+    EXPECT_EQ(RiderAt().x, 0);
+    EXPECT_TRUE(std::ranges::all_of(Piece(1).DeadBox, [](const auto& box) { return box->Object().ActiveSelf(); }));
+    EXPECT_TRUE(RunToEnd());
+    EXPECT_TRUE(deaths.empty());
+}
+
 constexpr char kLanesChart[] = "0¦1¦start\n1000¦1¦end\n1500¦7¦start\n4000¦7¦end\n4500¦1¦start\n5000¦1¦end";
 
 TEST_F(LevelRoad, TheFastestFlickCrossesTheLanesAndStoppingShortFallsBetweenThem) {
@@ -199,6 +211,27 @@ TEST_F(LevelRoad, TheFastestFlickCrossesTheLanesAndStoppingShortFallsBetweenThem
     EXPECT_TRUE(RunToEnd());
 }
 
+TEST_F(LevelRoad, ACrossingThatLandsOnTheOtherStripIsNotThrownBack) {
+    Load(kLanesChart);
+    StartRun();
+    Steer(-1);
+    RunToMoment(1.8);
+    // Stopped just past the near strip, the push carries the rider onto the far one.
+    Steer(-0.4f);
+    RunToMoment(2.8);
+    EXPECT_NEAR(RiderAt().x, 0.6, 0.05);
+    ASSERT_TRUE(deaths.empty());
+
+    // Once it has left the strip, steering into it throws again.
+    Steer(1);
+    RunToMoment(3);
+    Steer(0.3f);
+    RunToMoment(3.8);
+    EXPECT_NEAR(RiderAt().x, -0.7, 0.05);
+    Steer(-1);
+    EXPECT_TRUE(RunToEnd());
+}
+
 TEST_F(LevelRoad, ACrossingCutShortByTheEndOfTheLanesDoesNotKill) {
     Load(kLanesChart);
     StartRun();
@@ -206,6 +239,40 @@ TEST_F(LevelRoad, ACrossingCutShortByTheEndOfTheLanesDoesNotKill) {
     RunToMoment(3.65);
     Steer(-0.7f);
     EXPECT_TRUE(RunToEnd());
+}
+
+/// The rider's poses up to the end of the run: "S" a take-off, "F" one with a flip, "L" a landing.
+std::string PosesToTheEnd(playtest::Driver& driver) {
+    const QV::Player& player = *QV::PlayerManager::Instance().CurrentPlayer;
+    std::string poses, was;
+    for (int frame = 0; frame < 60 * 30 && !player.playerMove->isOver && !player.playerMove->isDead; ++frame) {
+        driver.RunFrame();
+        const std::string now(player.animator->State());
+        if (now == was) continue;
+        if (now == "JumpStart") poses += player.animator2->IsInState("JumpStart") ? 'F' : 'S';
+        if (now == "JumpLand") poses += 'L';
+        was = now;
+    }
+    return poses;
+}
+
+TEST_F(LevelRoad, TheRiderTakesOffAndLandsOnlyWhereTheWaterAllowsIt) {
+    Load(R"(0¦1¦start
+1000¦1¦end
+1500¦6¦start
+3500¦6¦end
+4000¦1¦start¦1
+5000¦1¦end¦1
+5400¦7¦start¦1
+6500¦7¦end¦1
+7200¦1¦start¦1
+8000¦1¦end¦1)");
+    StartRun();
+    Steer(-1);
+    // Onto a curve the rider lands without a pose, and it leaves one without a take-off. A short hop that does not
+    // rise has no flip, nor has the hop to the level end.
+    EXPECT_EQ(PosesToTheEnd(*driver), "FLSLFLSL");
+    EXPECT_TRUE(Mover().isOver);
 }
 
 TEST_F(LevelRoad, ALevelBuiltAroundTheLastRiderDoesNotTouchIt) {

@@ -23,6 +23,8 @@ RoundedBox Collider::WorldShape() const {
     return shape;
 }
 
+bool Collider::Touches(const Collider& other) const { return Sweep(WorldShape(), {}, other.WorldShape()).has_value(); }
+
 void Collider::ShapeChanged() {
     if (ActiveAndEnabled()) Contacts::Add(*this);
 }

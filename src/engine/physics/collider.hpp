@@ -16,6 +16,9 @@ public:
 
     RoundedBox WorldShape() const;
 
+    /// Whether the two meet where they stand now, whatever either is switched to.
+    bool Touches(const Collider& other) const;
+
     void Fields(FieldList& fields) override { fields("centre", m_centre); }
 
 protected:

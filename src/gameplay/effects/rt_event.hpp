@@ -6,7 +6,8 @@
 
 namespace game {
 
-/// Passes what the engine tells its object on to anyone who listens.
+/// Passes what the engine tells its object on to anyone who listens. Every box of the engine is a trigger that reports
+/// entering and leaving, and nothing is flat, so those are all the contacts that there are.
 class RTEvent final : public Component {
 public:
     enum class EventType { Enabled, Disabled, Destroyed, Quit, Focus, Pause, TriggerEnter = 9, TriggerExit = 11 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/rigidbody.hpp"
 #include "gameplay/player/player_manager.hpp"
 #include "gameplay/player/player_move.hpp"
 
@@ -9,10 +10,11 @@ namespace game {
 inline QV::Player& CurrentPlayer() { return *QV::PlayerManager::Instance().CurrentPlayer; }
 inline PlayerMove& CurrentMover() { return *CurrentPlayer().playerMove; }
 
-/// Puts the surfer somewhere else across the road, and no further along it.
+/// Puts the surfer somewhere else across the road at a stroke, and no further along it. Nothing between is met.
 inline void PlacePlayer(float x, float y) {
     SceneObject& player = CurrentPlayer().Object();
     player.SetPosition({x, y, player.Position().z});
+    NoteTeleport();
 }
 
 }  // namespace game

@@ -13,9 +13,6 @@ constexpr double kSecondsUntilHidden = 0.6;
 void DangangStartRoadAction::Fire() {
     CurrentMover().StartDangang(*Owner, false);
     PlacePlayer(0, CurrentPlayer().Object().Position().y);
-
-    // The way that the rider came in this step may still cross them, and from the middle they are out of reach.
-    Owner->SetDeadBox(false);
 }
 
 void DangangEndRoadAction::Fire() {

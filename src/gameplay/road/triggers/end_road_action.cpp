@@ -18,7 +18,12 @@ using QV::RoadManager;
 constexpr float kFinalHopBoxes = 3.5f;
 
 bool IsPlainChannel(const RoadObj* piece) { return dynamic_cast<const RoadWaterChannel*>(piece); }
-bool IsLong(const RoadObj* piece) { return dynamic_cast<const LongRoad*>(piece); }
+
+/// On a straight channel or on lanes the rider surfs, and shows it at either end of a hop. A curve is ridden in the
+/// air.
+bool IsStraightWater(const RoadObj* piece) {
+    return IsPlainChannel(piece) || dynamic_cast<const RoadWaterChannelSingle*>(piece);
+}
 
 /// For a developer who checks that the landings fall on the music that is being heard.
 void LogLanding(const QVNoteData& note) {
@@ -34,8 +39,9 @@ void EndRoadAction::Fire() {
     Owner->isJumping = true;
     Owner->SpringBack();
 
-    const Hop hop = Owner->isLast ? BeginFinalHop() : HopToNextNote();
-    if (ShowsTakeOff()) PlayTakeOff(!Owner->isLast && (hop.seconds >= CurrentPlayer().RotJumpTime || hop.rise > 0));
+    Hop hop = Owner->isLast ? HopToLevelEnd() : HopToNextNote();
+    if (ShowsTakeOff()) PlayTakeOff(hop.seconds >= CurrentPlayer().RotJumpTime || hop.rise > 0);
+    if (Owner->isLast) hop.seconds = m_finalHopSeconds = BeginFinalHop();
 
     PlayerMove& mover = CurrentMover();
     mover.Jump(kHopGravity, hop.rise, hop.seconds, RoadManager::HeightOf(*Owner->LastNoteData()) + hop.rise);
@@ -48,17 +54,21 @@ EndRoadAction::Hop EndRoadAction::HopToNextNote() const {
     return {(next.StartTime - current.StartTime) / 1000, RoadManager::HeightOf(next) - RoadManager::HeightOf(current)};
 }
 
-EndRoadAction::Hop EndRoadAction::BeginFinalHop() const {
+EndRoadAction::Hop EndRoadAction::HopToLevelEnd() const {
+    return {m_finalHopSeconds, -RoadManager::LastEndRoadHightOffsetX * RoadManager::HighRate};
+}
+
+float EndRoadAction::BeginFinalHop() const {
     const float seconds = GameEndManager::Scale * kFinalHopBoxes / RoadManager::speed;
     GameLog::Error("LoveValue : Time {0}", seconds);
     GameEndManager::Instance().ShowChest();
-    return {seconds, -RoadManager::LastEndRoadHightOffsetX * RoadManager::HighRate};
+    return seconds;
 }
 
 // A disc plays its own take-off once it has been pressed, which it is not after a revive.
 bool EndRoadAction::ShowsTakeOff() const {
     const auto& death = CurrentPlayer().deadInfo;
-    return IsLong(Owner) || (death && death->owner == Owner);
+    return IsStraightWater(Owner) || (death && death->owner == Owner);
 }
 
 void EndRoadAction::Land() {
@@ -67,7 +77,7 @@ void EndRoadAction::Land() {
     Owner->isJumping = false;
     if (!Owner->isLast && !player.isDead) LogLanding(*Owner->nextRoad->NoteData());
     player.GameEndJumpOver(Owner->isLast);
-    if (Owner->isLast || IsLong(Owner->nextRoad)) PlayLanding();
+    if (Owner->isLast || IsStraightWater(Owner->nextRoad)) PlayLanding();
 }
 
 }  // namespace game

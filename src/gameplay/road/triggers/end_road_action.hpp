@@ -19,9 +19,16 @@ private:
 
     void Fire() override;
     Hop HopToNextNote() const;
-    Hop BeginFinalHop() const;
+
+    /// As the level end lies before this hop: at the moment of the last note, until the rider has once left from here.
+    Hop HopToLevelEnd() const;
+
+    /// Answers how long the hop to the level end lasts. It lasts as long whenever the rider passes here.
+    float BeginFinalHop() const;
     bool ShowsTakeOff() const;
     void Land();
+
+    float m_finalHopSeconds = 0;
 };
 
 }  // namespace game
