@@ -125,6 +125,11 @@ TEST_F(UiWindow, ClosingAllKeepsOnlyTheClassesItIsGiven) {
     EXPECT_FALSE(B::Exist());
     EXPECT_TRUE(A::Exist());
 
+    // One that refuses to close stays open, and known as such.
+    A::Instance().refusesToClose = true;
+    WindowManager::CloseAll();
+    EXPECT_EQ(WindowManager::ActiveWindow(), A::Find());
+    A::Instance().refusesToClose = false;
     TakeHooks();
     WindowManager::CloseAll();
     EXPECT_EQ(TakeHooks(), "A.close A.deactive ");
