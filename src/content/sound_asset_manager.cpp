@@ -15,6 +15,9 @@ namespace {
 constexpr const char* kPreloadFolders[] = {"Sounds/SoundFX/", "Sounds/SoundUI/", "Sounds/Songs/"};
 constexpr const char* kLoadFolders[] = {"Sounds/SoundFX/", "Sounds/Songs/", "Sounds/SoundUI/", "Music/", "Effect/"};
 
+/// The music of the menus, which is kept in memory once loaded.
+constexpr std::string_view kResidentPrefix = "bgm";
+
 AudioClipPtr LoadBuiltIn(std::span<const char* const> folders, const std::string& name) {
     for (const char* folder : folders) {
         if (AudioClipPtr clip = AudioClip::Load(folder + name)) return clip;
@@ -29,6 +32,7 @@ SoundAssetManager::SoundAssetManager() : AssetLoader("sounds/", "") {}
 void SoundAssetManager::PreloadItem(const Item& item) {
     const auto loaded = mLoadedClips.find(item.key);
     if (loaded != mLoadedClips.end() && loaded->second) return item.Report(true);
+    if (Reload(item.key)) return item.Report(true);
 
     AudioClipPtr builtIn = LoadBuiltIn(kPreloadFolders, item.key);
     if (!builtIn) return PreloadFromGroup(item);
@@ -56,9 +60,22 @@ void SoundAssetManager::PreloadFromGroup(const Item& item) {
 
 AudioClipPtr SoundAssetManager::Load(const std::string& assetName) {
     if (const auto loaded = mLoadedClips.find(assetName); loaded != mLoadedClips.end()) return loaded->second;
+    if (AudioClipPtr resident = Reload(assetName)) return resident;
     AudioClipPtr clip = LoadBuiltIn(kLoadFolders, assetName);
     if (!clip) GameLog::Warn("Load Sound error: Not Found: <color=magenta>[{}]</color>", assetName);
     return mLoadedClips[assetName] = std::move(clip);
+}
+
+void SoundAssetManager::UnloadAll() {
+    for (const auto& [name, clip] : mLoadedClips) {
+        if (clip && name.starts_with(kResidentPrefix)) m_residentClips[name] = clip;
+    }
+    mLoadedClips.clear();
+}
+
+AudioClipPtr SoundAssetManager::Reload(const std::string& name) {
+    const auto resident = m_residentClips.find(name);
+    return resident == m_residentClips.end() ? nullptr : mLoadedClips[name] = resident->second;
 }
 
 bool SoundAssetManager::CheckFileExist(const std::string& path) const {

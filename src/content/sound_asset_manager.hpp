@@ -24,8 +24,9 @@ public:
     /// Starts fetching a sound that will be needed later.
     void Predown(const std::string& path);
 
-    /// Forgets every clip. One that somebody still holds stays in memory.
-    void UnloadAll() { mLoadedClips.clear(); }
+    /// Forgets every clip. Those whose names begin with "bgm" stay in memory, where a later load finds them again;
+    /// any other stays only while somebody holds it.
+    void UnloadAll();
 
     /// `audioPath` is a file's path, with or without "file://". If it cannot be read, its chart is deleted too.
     void PreLoadDIY(const std::string& audioPath, Callback<> onFinish = {}, Callback<> onFailed = {});
@@ -42,7 +43,11 @@ private:
     void AwaitDIY(std::shared_ptr<AudioClipLoad> load, std::string audioPath, Callback<> onFinish, Callback<> onFailed);
     void FailDIY(const std::string& audioPath);
 
+    /// Back in the cache from memory, if it was unloaded there.
+    AudioClipPtr Reload(const std::string& name);
+
     std::map<std::string, AudioClipPtr> mLoadedClips;
+    std::map<std::string, AudioClipPtr> m_residentClips;
     AudioClipPtr AudioDIY;
     std::string currentDIYPath;
 

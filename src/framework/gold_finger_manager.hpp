@@ -7,7 +7,9 @@
 namespace game::GoldFingerManager {
 
 inline const Preference<bool> showFps{"showFps", false};
-inline const Preference<int> FPSMin{"FPSMin", 58};
+/// Kept in memory too, as `fpsMin`, from the frame-rate read-out's start or the last change on.
+extern const Property<int> FPSMin;
+inline int fpsMin = 58;
 inline const Preference<bool> bloom{"bloommmm", false};
 inline const Preference<int> ColorRingParticleEmissionRateOverTime{"ColorRingParticleEmissionRateOverTime", 45};
 

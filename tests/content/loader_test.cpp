@@ -113,6 +113,21 @@ TEST_F(ContentLoaders, OnlyPinnedArchivesSurviveUnloadingAll) {
     EXPECT_EQ(ResourceManager::LoadAsset<TextAsset>("loose", "loose"), nullptr);
 }
 
+TEST_F(ContentLoaders, UnloadingAllSoundsKeepsOnlyTheMenuMusicInMemory) {
+    AddAssets({{"Sounds/Songs/bgm_home.wav", SteadySound(0.25f)}, {"Sounds/Songs/tune.wav", SteadySound(0.5f)}});
+    const std::weak_ptr<const AudioClip> music = sounds.Load("bgm_home");
+    const std::weak_ptr<const AudioClip> tune = sounds.Load("tune");
+    ASSERT_FALSE(music.expired());
+    ASSERT_FALSE(tune.expired());
+
+    sounds.UnloadAll();
+    EXPECT_TRUE(tune.expired());
+    ASSERT_FALSE(music.expired());
+    EXPECT_EQ(sounds.Load("bgm_home"), music.lock()) << "found again, not read again";
+    EXPECT_EQ(Preload(sounds, "bgm_home"), 0);
+    EXPECT_NE(sounds.Load("tune"), nullptr);
+}
+
 /// Each picture is known by its width.
 class ContentSprites : public ContentFixture {
 protected:

@@ -6,6 +6,7 @@
 #include "devtools/authoring/music_maker_mono.hpp"
 #include "devtools/authoring/workbook.hpp"
 #include "devtools/authoring/workbook_row_writer.hpp"
+#include "diy/chart/diy_notes_writer.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/storage/file_system.hpp"
 #include "engine/storage/settings.hpp"
@@ -73,6 +74,7 @@ TEST_F(DevtoolsAuthoring, GoodFilesBecomeRowsAndBadOnesStayAndTakeNoId) {
     AddSource("no artist.mp3", 0.5, 1);
     AddSource("slow <tide> by émile.mp3", 1);
     AddSource("tab\tbed by nobody.mp3", 0.5, 1);
+    DIYNotesWriter::isWriting = false;
     RunTool();
 
     for (const char* sheet : {"songdata_en", "songdata_es", "songdata_ru"}) {
@@ -84,6 +86,7 @@ TEST_F(DevtoolsAuthoring, GoodFilesBecomeRowsAndBadOnesStayAndTakeNoId) {
                 ElementsAre("11000_fast_LANE_BY_salt__sand.txt", "11001_slow <tide>_BY_émile.txt",
                             "11000_fast_LANE_BY_salt__sand.mp3", "11001_slow <tide>_BY_émile.mp3"));
     EXPECT_THAT(Names("Resources"), SizeIs(2));
+    EXPECT_TRUE(DIYNotesWriter::isWriting) << "each chart that was written has been taken";
 }
 
 TEST_F(DevtoolsAuthoring, ALaterRunGoesOnAboveTheHighestId) {

@@ -95,8 +95,12 @@ TEST(DevtoolsDiagnostics, TheDrawBenchmarkLogsOnce) {
 TEST(DevtoolsDiagnostics, TheFrameRateIsWrittenOnlyWhileSwitchedOnAndOnlyWhereItsItemIs) {
     UseBuiltInTables();
     GoldFingerManager::showFps.Set(true);
+    Preferences::SetInt("FPSMin", 40);
     Build("ShowFPS: {}");
     RunSeconds(1);
+    EXPECT_EQ(GoldFingerManager::fpsMin, 40);
+    GoldFingerManager::FPSMin.Set(30);
+    EXPECT_EQ(GoldFingerManager::fpsMin, 30);
 
     UIRoot::Instance().CreateCommonComponent();
     const Text& rate = UIRoot::Instance().Fps()->Object().Require("UIFps").Require<Text>();
@@ -105,7 +109,7 @@ TEST(DevtoolsDiagnostics, TheFrameRateIsWrittenOnlyWhileSwitchedOnAndOnlyWhereIt
 
     GoldFingerManager::showFps.Set(true);
     RunFrames();
-    EXPECT_THAT(rate.GetText(), testing::MatchesRegex("[0-9]+\\.[0-9][0-9]"));
+    EXPECT_EQ(rate.GetText(), "60.00") << "nothing is drawn here, and every frame counts";
 }
 
 }  // namespace

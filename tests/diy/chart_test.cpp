@@ -137,7 +137,11 @@ protected:
 
 TEST_F(DiyChartController, AChartIsWrittenAndOutlivesFailedImportsOfItsName) {
     const std::string name = "100% \"песня\" #1";
+    EXPECT_TRUE(DIYNotesWriter::isWriting) << "up until a first chart is written";
     ASSERT_EQ(Chart(m_drums, name), ChartState::Written);
+    EXPECT_FALSE(AwaitsChart(ChartState::Written));
+    DIYNotesWriter::isWriting = true;
+    EXPECT_TRUE(AwaitsChart(ChartState::Written)) << "another who waited has taken it";
     const std::string first = Stored(name).value();
     const auto rows = TableParser::ParseValue<RingData>(first);
     ASSERT_EQ(rows.size(), 28u);
@@ -147,7 +151,10 @@ TEST_F(DiyChartController, AChartIsWrittenAndOutlivesFailedImportsOfItsName) {
     EXPECT_EQ(Chart(Recording(29.99, 44100, 1).AddHitsEvery(1), name), ChartState::TooShort);
     EXPECT_EQ(Chart(Recording(31, 44100, 1), name), ChartState::TooFewOnsets);
     EXPECT_EQ(Stored(name), first);
+    DIYNotesWriter::isWriting = false;
     EXPECT_EQ(Chart(m_drums, std::string(255, 'x')), ChartState::WriteFailed);
+    EXPECT_TRUE(DIYNotesWriter::isWriting) << "a failed write leaves it up";
+    EXPECT_FALSE(AwaitsChart(ChartState::WriteFailed)) << "but the state ends the wait";
 }
 
 TEST_F(DiyChartController, ANewerClipEndsAnOlderOneAtAnyStage) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "diy/chart/diy_notes_writer.hpp"
 #include "diy/import/diy_search_wnd.hpp"
 #include "diy/import/diy_song_cofirm_wnd.hpp"
 #include "diy/import/song_import.hpp"
@@ -158,8 +159,11 @@ TEST_F(DiyImport, AnyReadableFileBecomesTheCurrentSongAndAnyOtherGivesAToast) {
 }
 
 TEST_F(DiyImport, AFileImportedAgainReplacesItsChartAndAFailedImportKeepsIt) {
+    // A chart that nobody took has left the writer's flag down: the import still waits for a chart of its own.
+    DIYNotesWriter::isWriting = false;
     const std::string path = Save("song.wav", Song(40));
     ASSERT_TRUE(Import(path));
+    EXPECT_TRUE(DIYNotesWriter::isWriting) << "the import took its chart";
     const std::string chartFile = DIYData::NotesFolder() + "/song.txt";
     const auto oldChart = ReadFile(chartFile);
 

@@ -27,7 +27,9 @@ TEST(FrameworkLocalisation, FaultyLinesStillGiveReadableTexts) {
     EXPECT_EQ(Name("only_english"), "only_english");
     Choose("Spanish");
     EXPECT_EQ(Name("two_lines"), "uno\ndos");
+    const support::LogCapture log;
     EXPECT_EQ(Name("only_english"), "only english");
+    EXPECT_THAT(log.lines, testing::IsEmpty()) << "a missing word is no news";
     EXPECT_EQ(Name("crowded"), "Lleno");
     EXPECT_THAT(LanguagesManager::Instance().SupportedListShow(),
                 testing::ElementsAre("English", "Español", "العربية"));

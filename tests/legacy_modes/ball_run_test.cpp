@@ -9,6 +9,7 @@
 #include "engine/scene/message_bus.hpp"
 #include "engine/scene/template.hpp"
 #include "framework/message_types.hpp"
+#include "framework/my_data_manager.hpp"
 #include "framework/tables/diy_data.hpp"
 #include "framework/tables/song_data_manager.hpp"
 #include "gameplay/run/game_controller.hpp"
@@ -114,11 +115,14 @@ TEST_F(BallRun, ARevivePutsTheBallBackAtTheLastGroundRowTwoSecondsBefore) {
 TEST_F(BallRun, ANoteLeftBehindByATenthOfASecondIsMissed) {
     Launch();
     StartRun();
+    const int wallet = MyDataManager::DiamondCount.Get();
     // Left in the middle lane, the ball touches the four notes there from 4444 ms on, and not the one on the right at
     // 6667 ms: that one is expected until 6767 ms, and then the next one is.
     const auto expected = [] { return RingDataManager::GetStartTime(***Ball().CurrentNeedHitSoundPoint()); };
     ASSERT_TRUE(RunToPassTime(6.74f));
     EXPECT_EQ(GameManager::Instance().HitSoundPointNum, 4);
+    EXPECT_EQ(GameManager::Instance().Score, 0) << "a note that is touched pays nothing";
+    EXPECT_EQ(MyDataManager::DiamondCount.Get(), wallet);
     EXPECT_EQ(expected(), 6667);
     ASSERT_TRUE(RunToPassTime(6.8f));
     EXPECT_EQ(expected(), 7778);

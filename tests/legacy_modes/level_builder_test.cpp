@@ -1,5 +1,6 @@
 #include "ball_fixture.hpp"
 #include "engine/physics/collider.hpp"
+#include "framework/tables/table_parser.hpp"
 #include "legacy_modes/ball_runner/ball_units.hpp"
 #include "legacy_modes/ball_runner/obstacles.hpp"
 #include "legacy_modes/ball_runner/road_gen.hpp"
@@ -104,6 +105,23 @@ TEST_F(BallLevel, ASecondBuildStartsFromEmptyLists) {
     EXPECT_EQ(manager.SoundPointRingDataLink.front()->StartTime, 2600);
     EXPECT_EQ(manager.AllRingDataLink.size(), 8u);
     EXPECT_EQ(GameManager::Instance().FixesdUpdateActionList.size(), 2u) << "the two ramps' own flights";
+}
+
+TEST_F(BallLevel, AFallGeneratorThatCannotSizeItsTriggerSaysSo) {
+    SetTempo(120);
+    NormalRoadGen gen(TableParser::ParseValue<RingData>(BallChart("1¦0¦2500¦0¦0¦1101\n2¦3000")),
+                      SceneObject::Create("route"));
+    gen.Number = 2;
+    // It places the same trigger, but as a generator of no particular kind.
+    gen.m_obstacleGen[typeid(RoadFallGen)] = std::make_unique<FixedHeightGen<ObstacleType::RoadFall, -290>>();
+    const support::LogCapture log;
+    gen.Generate();
+
+    EXPECT_TRUE(log.Contains("RoadFallGen 生成错误"));
+    const SceneObject& fall = *Placed(*gen.Road, "RoadFall").at(0);
+    EXPECT_EQ(fall.Get<RoadFall>()->Road.Get(), gen.Road.Get());
+    EXPECT_EQ(fall.Get<BoxCollider>()->Size().z, 1) << "as the template has it";
+    EXPECT_EQ(gen.Road->RoadBlockGos.size(), 48u);
 }
 
 TEST(BallLaneCut, TheRoadIsCentredOnTheLanesThatAreLeft) {

@@ -7,6 +7,7 @@
 #include "screens/loading/loading_wnd.hpp"
 #include "screens/loading/start_up_wnd.hpp"
 #include "screens/run_screens_fixture.hpp"
+#include "services/services_fixture.hpp"
 #include "ui/root/ui_root.hpp"
 
 namespace game {
@@ -32,6 +33,13 @@ TEST_F(ScreensHome, StartingWaitsForTheLevel) {
     Mode().holdsBuild = false;
     Play("wait 0.1\ntap PrepareWnd/StartBtn\nuntil IngameWnd\nwait 0.1");
     EXPECT_EQ(Mode().starts, 1);
+}
+
+TEST_F(ScreensHome, TheRunIsReportedBetweenTheResetAndTheStart) {
+    LaunchAndStart();
+    services_test::Lines steps = services_test::SentNames("events");
+    std::erase_if(steps, [](const std::string& name) { return !name.starts_with("mode_") && name != "game_play"; });
+    EXPECT_THAT(steps, testing::ElementsAre("mode_reset", "game_play", "mode_go"));
 }
 
 TEST_F(ScreensHome, TheMenusAndTheDownloadWindowComeOnlyAfterTheFirstStart) {

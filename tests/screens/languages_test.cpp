@@ -1,6 +1,8 @@
+#include "diy/chart/basic_controller.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/gui/layout.hpp"
 #include "framework/localisation/languages_manager.hpp"
+#include "framework/localisation/localization_text.hpp"
 #include "home_fixture.hpp"
 #include "screens/home/guide_wnd.hpp"
 #include "screens/home/prepare_wnd.hpp"
@@ -26,20 +28,30 @@
 #include "screens/song_list/search_wnd.hpp"
 #include "screens/song_list/song_list_wnd.hpp"
 #include "screens/store/store_wnd.hpp"
+#include "support/tables.hpp"
 #include "ui/root/ui_root.hpp"
 
 namespace game {
 namespace {
 
+bool HasWords(const std::string& key) { return key.empty() || LanguagesManager::Instance().GetAllItem().contains(key); }
+
 /// A character that no font has is an engine fault, which fails the test by itself.
-class ScreensInLanguage : public HomeFixture, public testing::WithParamInterface<const char*>, public Owner {
+class ScreensInLanguage : public HomeFixture, public testing::WithParamInterface<const char*> {
 protected:
     ScreensInLanguage() {
-        Log::AddSink(*this, [](Severity, std::string_view line) {
-            EXPECT_FALSE(line.starts_with("No text for the key")) << line;
-        });
         MyDataManager::Language.Set(GetParam());
         LanguagesManager::Instance().InitLanguage();
+    }
+
+    /// A key that the table lacks would be shown to the player as it stands.
+    static void CheckKeys(SceneObject& view) {
+        for (const LocalizedKey* text : view.GetAllInChildren<LocalizedKey>(Inactive::Include)) {
+            EXPECT_TRUE(HasWords(text->key)) << text->Object().Path() << " shows the key " << text->key;
+        }
+        for (const LocalizationDynamic* text : view.GetAllInChildren<LocalizationDynamic>(Inactive::Include)) {
+            EXPECT_TRUE(HasWords(text->key)) << text->Object().Path() << " shows the key " << text->key;
+        }
     }
 
     /// A text that shows only now and then is brought out for the moment of its check.
@@ -59,6 +71,7 @@ protected:
 
     static void CheckTexts(SceneObject& view) {
         support::RunFrames();
+        CheckKeys(view);
         const std::vector<Text*> texts = view.GetAllInChildren<Text>(Inactive::Include);
         for (const Handle<Text>& text : std::vector<Handle<Text>>(texts.begin(), texts.end())) {
             if (text) CheckText(*text, view);
@@ -95,6 +108,26 @@ TEST_P(ScreensInLanguage, EveryWindowHasAllItsWordsAndRoomForThem) {
     CheckTemplates("UI/Items");
     CheckTemplates("UI/Window");
     CheckTemplates("Ads/Creatives");
+}
+
+TEST(ScreensWords, TheTextsThatTheCodeShowsByItselfAreInTheTable) {
+    support::UseBuiltInTables();
+    LanguagesManager::Instance().InitLanguage();
+    std::vector<std::string> keys = {"network_failed",
+                                     "storage_not_enough",
+                                     "unable_to_find_mp3_file",
+                                     "progress_not_saved",
+                                     "guanggao_shangxian",
+                                     "diy_tanchuang",
+                                     "best",
+                                     "pushtitle1",
+                                     "pushcontent1",
+                                     "pushtitle2",
+                                     "pushcontent2"};
+    for (const ChartState state : {ChartState::TooShort, ChartState::TooFewOnsets, ChartState::WriteFailed}) {
+        keys.emplace_back(FailureTextKey(state));
+    }
+    for (const std::string& key : keys) EXPECT_TRUE(HasWords(key)) << key;
 }
 
 INSTANTIATE_TEST_SUITE_P(, ScreensInLanguage,

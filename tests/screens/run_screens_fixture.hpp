@@ -10,6 +10,7 @@
 #include "gameplay/run/game_manager.hpp"
 #include "gameplay/run/run_mode.hpp"
 #include "playtest/driver.hpp"
+#include "services/analytics/analytic_helper.hpp"
 #include "support/engine.hpp"
 #include "ui/view.hpp"
 
@@ -19,7 +20,13 @@ namespace game {
 class CountingMode final : public RunMode {
 public:
     TextAsset PrepareChart(SongData&, TextAsset chart) override { return chart; }
-    void Start() override { ++starts; }
+    /// Tells the analytics where it resets the counters and where it sets the run going.
+    void Start(const std::function<void()>& onReset) override {
+        ++starts;
+        AnalyticHelper::FireEvent("mode_reset", std::nullopt);
+        if (onReset) onReset();
+        AnalyticHelper::FireEvent("mode_go", std::nullopt);
+    }
     bool CanPause() const override { return true; }
     void SetPaused(bool) override {}
     void Revive() override { ++revives; }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/gui/button.hpp"
 #include "engine/gui/canvas_group.hpp"
 #include "engine/render/render_settings.hpp"
@@ -100,6 +102,59 @@ TEST_F(UiWindow, TheTopLayerThatCanBeActiveIsActive) {
     WindowManager::CloseAll<Toast>();
     EXPECT_EQ(WindowManager::ActiveWindow(), nullptr);
     EXPECT_EQ(toggles, "+ProbeC+ProbeA+ProbeD-ProbeA-ProbeC");
+}
+
+TEST_F(UiWindow, ClosingAllKeepsOnlyTheClassesItIsGiven) {
+    GlobalFunc::OpenWnd<A>();
+    GlobalFunc::OpenWnd<B>();
+    GlobalFunc::OpenWnd<Box>();
+    TakeHooks();
+
+    // A window that is not open still names its class.
+    WindowManager::CloseAll({&A::Instance(), &Toast::Instance()});
+    EXPECT_EQ(TakeHooks(), "B.close C.close C.deactive A.active ");
+    EXPECT_TRUE(A::Exist());
+
+    GlobalFunc::OpenWnd<B>();
+    TakeHooks();
+    WindowManager::CloseAll<A>();
+    EXPECT_EQ(TakeHooks(), "B.close B.deactive A.active A.active ") << "the kept one is told once more";
+
+    GlobalFunc::OpenWnd<B>();
+    WindowManager::CloseAll(A::Instance().ClassName());
+    EXPECT_FALSE(B::Exist());
+    EXPECT_TRUE(A::Exist());
+
+    // One that refuses to close stays open, and known as such.
+    A::Instance().refusesToClose = true;
+    WindowManager::CloseAll();
+    EXPECT_EQ(WindowManager::ActiveWindow(), A::Find());
+    A::Instance().refusesToClose = false;
+    TakeHooks();
+    WindowManager::CloseAll();
+    EXPECT_EQ(TakeHooks(), "A.close A.deactive ");
+    EXPECT_TRUE(WindowManager::AllWindows().empty());
+}
+
+TEST_F(UiWindow, LogsTheTemplatesItLoadsAndTheWindowsItGoesBackTo) {
+    const support::LogCapture log;
+    IWindow::PreLoad("ProbeA");
+    IWindow::PreLoad("ProbeA");
+    GlobalFunc::OpenWnd<A>();
+    GlobalFunc::OpenWnd<B>();
+    const auto created = [&log] { return std::ranges::count(log.lines, "Create Prefab Name ProbeA"); };
+    EXPECT_EQ(std::ranges::count(log.lines, " start Create Prefab Name ProbeA"), 2);
+    EXPECT_EQ(created(), 1) << "loaded once, ahead of the opening";
+    EXPECT_TRUE(log.Contains("[DEBUG]--Create Prefab Name ProbeB"));
+
+    B::Instance().Hide();
+    A::Instance().PrevWindow = {nullptr, B::Instance().shared_from_this()};
+    A::Instance().GotoPrevWindow();
+    EXPECT_TRUE(B::Instance().Visible());
+    EXPECT_FALSE(A::Exist());
+    const auto from = std::ranges::find(log.lines, "[DEBUG]--2");
+    ASSERT_NE(from, log.lines.end());
+    EXPECT_EQ(*std::next(from), "[DEBUG]--ProbeB");
 }
 
 TEST_F(UiWindow, IsFreshAfterEveryCloseAndEndsWhatItOwned) {

@@ -120,8 +120,10 @@ Routine MusicMakerMono::ChartFile(TempSongData song) {
     if (!load.Clip()) co_return Skip(song, "it cannot be decoded");
 
     const auto chart = BasicController::Instance().SetAudioClip(load.Clip());
-    while (*chart == ChartState::Writing) co_await NextFrame{};
-    if (*chart != ChartState::Written || !MoveChartIntoPlace(song)) co_return Skip(song, "it gives no chart");
+    while (AwaitsChart(*chart)) co_await NextFrame{};
+    if (*chart != ChartState::Written) co_return Skip(song, "it gives no chart");
+    DIYNotesWriter::isWriting = true;
+    if (!MoveChartIntoPlace(song)) co_return Skip(song, "it gives no chart");
 
     Log::Info(song.NoteName() + "点文件生成");
     song.noteNumPerMinutes = static_cast<int>(DIYNotesWriter::noteNum / load.Clip()->Length() * 60);

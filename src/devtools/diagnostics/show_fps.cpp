@@ -13,10 +13,15 @@ REGISTER_COMPONENT(ShowFPS);
 
 void UIFps::ShowRate(double framesPerSecond) const { SetText(fpsText(), fmt::format("{:.2f}", framesPerSecond)); }
 
-void ShowFPS::OnFirstFrame() { f_LastInterval = WallClock::SinceStartup(); }
+void ShowFPS::OnFirstFrame() {
+    f_LastInterval = WallClock::SinceStartup();
+    i_Frames = 0;
+    GoldFingerManager::fpsMin = GoldFingerManager::FPSMin.Get();
+}
 
 void ShowFPS::Update(float) {
     constexpr double kUpdateIntervalSeconds = 0.5;
+    ++i_Frames;
     const double now = WallClock::SinceStartup();
     if (now > f_LastInterval + kUpdateIntervalSeconds)
         f_Fps = std::exchange(i_Frames, 0) / (now - std::exchange(f_LastInterval, now));

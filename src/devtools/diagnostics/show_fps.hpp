@@ -14,10 +14,9 @@ private:
     SceneObject& fpsText() const { return Object().Require("UIFps"); }
 };
 
-/// Counts the frames that are drawn, and keeps `UIFps` up to date while that is switched on.
+/// Counts the frames, and keeps `UIFps` up to date while that is switched on.
 class ShowFPS final : public Component {
     void OnFirstFrame() override;
-    void OnPostRender() override { ++i_Frames; }
     void Update(float) override;
 
     double f_LastInterval = 0;

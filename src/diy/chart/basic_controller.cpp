@@ -39,6 +39,10 @@ std::string_view FailureTextKey(ChartState state) {
     }
 }
 
+bool AwaitsChart(ChartState state) {
+    return state == ChartState::Writing || (state == ChartState::Written && DIYNotesWriter::isWriting);
+}
+
 std::shared_ptr<const ChartState> BasicController::SetAudioClip(AudioClipPtr clip) {
     StopAllRoutines();
     Finish(ChartState::Superseded);

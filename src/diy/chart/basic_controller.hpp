@@ -22,10 +22,15 @@ enum class ChartState {
 /// The key of the text that tells the player why there is no chart; empty for the first three states.
 std::string_view FailureTextKey(ChartState state);
 
+/// Whether the caller of `SetAudioClip` who holds this state must wait on: until its chart is written and the writer
+/// has let `DIYNotesWriter::isWriting` fall. A clip that gives no chart ends the wait at once.
+bool AwaitsChart(ChartState state);
+
 /// Turns a clip into the chart file "DIYNotes/<clip name>.txt" in the data folder:
 ///
 ///     const auto chart = BasicController::Instance().SetAudioClip(clip);
-///     while (*chart == ChartState::Writing) co_await NextFrame{};
+///     while (AwaitsChart(*chart)) co_await NextFrame{};
+///     if (*chart == ChartState::Written) DIYNotesWriter::isWriting = true;  // taken: the next caller waits anew
 class BasicController final : public MonoSingleton<BasicController> {
 public:
     /// The answer follows this clip alone, and always leaves `Writing`. Only `Written` has touched the file.

@@ -15,6 +15,7 @@ constexpr const char* kHeader =
 }  // namespace
 
 bool write(const std::string& name, std::span<const RingData> noteDatas, const std::string& txtPath) {
+    isWriting = true;
     const std::string path = txtPath + "/" + name;
     Log::Info("write to path :         " + path);
 
@@ -25,6 +26,7 @@ bool write(const std::string& name, std::span<const RingData> noteDatas, const s
     }
     if (!WriteFileAtomically(path, text)) return false;
     noteNum = static_cast<int>(noteDatas.size());
+    isWriting = false;
     return true;
 }
 

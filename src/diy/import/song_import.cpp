@@ -2,6 +2,7 @@
 
 #include "content/sound_asset_manager.hpp"
 #include "diy/chart/basic_controller.hpp"
+#include "diy/chart/diy_notes_writer.hpp"
 #include "diy/import/diy_search_wnd.hpp"
 #include "diy/import/diy_song_cofirm_wnd.hpp"
 #include "engine/audio/audio_clip_load.hpp"
@@ -102,7 +103,7 @@ Routine GlobalFunc::loadSong(std::string path) {
     }
 
     const std::shared_ptr<const ChartState> chart = BasicController::Instance().SetAudioClip(clip);
-    while (*chart == ChartState::Writing) co_await NextFrame{};
+    while (AwaitsChart(*chart)) co_await NextFrame{};
     if (*chart != ChartState::Written) co_return EndWithoutSong(FailureTextKey(*chart));
 
     const DIYData record{
@@ -112,6 +113,7 @@ Routine GlobalFunc::loadSong(std::string path) {
         .noteName = clip->Name(),
         .speed = kImportedSpeed,
     };
+    DIYNotesWriter::isWriting = true;
     const SongPtr song = SongDataManager::CreatOneDIYData(record);
     record.WriteToPresis();
     SoundAssetManager::Instance().SetDIYAudio(clip, record.audioPath);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
 #include "engine/scene/message_bus.hpp"
 #include "framework/game_log.hpp"
@@ -46,10 +45,7 @@ void LanguagesManager::Initialize(const std::string& name, std::string langID) {
 std::string LanguagesManager::Name(std::string_view key) const {
     if (!m_loaded) return std::string(key);
     const auto entry = m_localizedText.find(key);
-    if (entry != m_localizedText.end()) return entry->second;
-
-    Log::Warning("No text for the key \"" + std::string(key) + "\"");
-    return ReplaceAll(key, "_", " ");
+    return entry == m_localizedText.end() ? ReplaceAll(key, "_", " ") : entry->second;
 }
 
 size_t LanguagesManager::ReadLanguageNames(const Grid& grid) {

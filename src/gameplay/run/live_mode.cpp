@@ -40,9 +40,10 @@ Routine LiveMode::BuildLevel(Component& host) {
     co_await m_levelEndBuilder;
 }
 
-void LiveMode::Start() {
+void LiveMode::Start(const std::function<void()>& onReset) {
     GameManager::Instance().StartGame();
     GameManager::Instance().LastStartCount = 0;
+    if (onReset) onReset();
     GameController::Instance().IsPlay = true;
     QV::PlayerManager::Instance().CurrentPlayer->StartGame();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <utility>
-
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "content/text_asset.hpp"
 #include "engine/scene/component.hpp"
@@ -50,8 +50,9 @@ public:
     /// load stops every routine there, so the builders belong on it too.
     virtual Routine BuildLevel(Component& host) = 0;
 
-    /// The start tap of the pre-run and ready windows: resets the counters, and sets clock, rider and music going.
-    virtual void Start() = 0;
+    /// The start tap of the pre-run and ready windows: resets the counters, calls `onReset`, and then sets clock, rider
+    /// and music going.
+    virtual void Start(const std::function<void()>& onReset = {}) = 0;
 
     /// Whether the rider is started, alive and not yet over the line.
     virtual bool CanPause() const = 0;

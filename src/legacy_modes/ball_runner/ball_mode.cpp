@@ -82,10 +82,11 @@ Routine BallMode::BuildLevel(Component& host) {
     co_await start;
 }
 
-void BallMode::Start() {
+void BallMode::Start(const std::function<void()>& onReset) {
     GameManager& game = GameManager::Instance();
     game.ClearDataStartGame();
     game.LastStartCount = 0;
+    if (onReset) onReset();
     RunWindows::Get().Open(RunWindow::Hud);
     RunHud::Get().SetVisible(true);
     RunHud::Get().ShowPauseButton(true);

@@ -16,7 +16,7 @@ public:
     TextAsset PrepareChart(SongData& song, TextAsset chart) override;
     std::string SceneFor(const SongData&) override { return "ball"; }
     Routine BuildLevel(Component& host) override;
-    void Start() override;
+    void Start(const std::function<void()>& onReset) override;
     bool CanPause() const override;
     void SetPaused(bool paused) override;
     void Revive() override;

@@ -275,7 +275,6 @@ void Player::TouchSoundPoint(SceneObject& object) {
     }
     Vibration::Vibrate(kVibrateMs);
     ++GameManager::Instance().HitSoundPointNum;
-    GameManager::Instance().OnHitSoundPointNum();
     RunHud::Get().PlayAttackTypeAnim(AttackType::Perfect, 0);
     if (const SoundPoint* point = object.Get<SoundPoint>(); point && point->GetRingData()) {
         OnHitSoundPoint(*point->GetRingData());

@@ -64,7 +64,7 @@ NormalRoadGen::NormalRoadGen(std::vector<std::shared_ptr<RingData>> rows, SceneO
 }
 
 template <class T>
-T& NormalRoadGen::GetObstacleGen(Vec3 pos) {
+IObstacleGen& NormalRoadGen::GetObstacleGen(Vec3 pos) {
     auto& cached = m_obstacleGen[typeid(T)];
     if (!cached) cached = std::make_unique<T>();
     cached->SetPos(pos);
@@ -73,7 +73,7 @@ T& NormalRoadGen::GetObstacleGen(Vec3 pos) {
     } else {
         m_firstDepart = true;
     }
-    return static_cast<T&>(*cached);
+    return *cached;
 }
 
 template <class T>
@@ -356,11 +356,15 @@ void NormalRoadGen::PlaceRows(SceneObject& roadObject) {
 /// The trigger under the road, which spans its blocks.
 void NormalRoadGen::PlaceFall(IRoad& road, int startBlock, int blockCount) {
     const float fallZ = m_isFirst ? 0 : UnitDistance(TimeOf(*ringDataArr.front()));
-    auto& fallGen = GetObstacleGen<RoadFallGen>({0, 0, fallZ});
+    IObstacleGen& fallGen = GetObstacleGen<RoadFallGen>({0, 0, fallZ});
     if (SceneObject* fall = fallGen.Generate(road.Object(), road.ObstacleList)) {
         fall->Require<RoadFall>().Road = &road;
         RoadManager::Instance().ObstacleList.emplace_back(fall);
-        fallGen.ChangeCollider(static_cast<float>(blockCount), startBlock < 0 ? -startBlock : 0);
+        if (auto* sizer = dynamic_cast<RoadFallGen*>(&fallGen)) {
+            sizer->ChangeCollider(static_cast<float>(blockCount), startBlock < 0 ? -startBlock : 0);
+        } else {
+            GameLog::Error("RoadFallGen 生成错误");
+        }
     }
 }
 

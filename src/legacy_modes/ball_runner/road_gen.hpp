@@ -58,8 +58,9 @@ public:
     void AnalysisAction(const std::shared_ptr<RingData>& ringData, Vec3 pos, SceneObject& obstacleParent);
     void CheckAirPoint(const RingData& data, SceneObject& go, SceneObject* arrowGo = nullptr);
 
+    /// The generator kept for the kind T, made when there is none yet, moved to `pos`.
     template <class T>
-    T& GetObstacleGen(Vec3 pos);
+    IObstacleGen& GetObstacleGen(Vec3 pos);
 
 private:
     /// Places one of kind T at `pos` on the road, and lists it for the move under the route.

@@ -261,8 +261,9 @@ Routine HairMode::BuildLevel(Component& host) {
     for (int frame = 0; frame < ScoreBoard::kBoardCount + 1; ++frame) co_await NextFrame{};
 }
 
-void HairMode::Start() {
+void HairMode::Start(const std::function<void()>& onReset) {
     GameManager::Instance().ClearDataStartGame();
+    if (onReset) onReset();
     GameController::Instance().IsPlay = true;
     PlayMusicFrom(0);
     MyInputManager::Instance().isInputEnable = true;

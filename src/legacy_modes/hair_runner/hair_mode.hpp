@@ -24,7 +24,7 @@ public:
     TextAsset PrepareChart(SongData& song, TextAsset chart) override;
     std::string SceneFor(const SongData&) override { return kScene; }
     Routine BuildLevel(Component& host) override;
-    void Start() override;
+    void Start(const std::function<void()>& onReset) override;
     bool CanPause() const override;
     void SetPaused(bool paused) override;
 

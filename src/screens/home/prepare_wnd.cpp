@@ -48,8 +48,7 @@ Routine StartRun() {
     co_await NextFrame{};
 
     MyDataManager::IsFirstStart.Set(false);
-    ReportGamePlay();
-    RunMode::Current().Start();
+    RunMode::Current().Start(ReportGamePlay);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "ui/windows/window.hpp"
 
+#include <set>
 #include <utility>
 
 #include "engine/animation/animator.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/type_name.hpp"
 #include "engine/gui/canvas.hpp"
@@ -10,6 +12,7 @@
 #include "engine/scene/frame.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/storage/preferences.hpp"
+#include "framework/game_log.hpp"
 #include "ui/fade.hpp"
 #include "ui/items/control_helper.hpp"
 #include "ui/root/ui_root.hpp"
@@ -24,6 +27,15 @@ const std::string kTemplateFolder = "UI/Window/";
 std::vector<std::shared_ptr<IWindow>> g_heldForThisFrame;
 
 const bool kReleasesWindows = Frame::AddSystem(Phase::Commit, [] { std::exchange(g_heldForThisFrame, {}); });
+
+/// Loads a window's template the first time it is asked for, and answers whether this was that time. A template that
+/// is missing counts as loaded too: opening its window then fails each time alike.
+bool LoadTemplate(const std::string& prefabName) {
+    static std::set<std::string, std::less<>> loaded;
+    if (!loaded.insert(prefabName).second) return false;
+    Template::Load(kTemplateFolder + prefabName);
+    return true;
+}
 
 /// Makes a change, and tells the windows concerned if another one is active after it.
 void SwitchingActive(const std::function<void()>& change) {
@@ -44,7 +56,11 @@ IWindow& IWindow::Adopt(std::shared_ptr<IWindow> instance) {
     return *g_heldForThisFrame.emplace_back(std::move(instance));
 }
 
-void IWindow::PreLoad(std::string_view prefabName) { Template::Load(kTemplateFolder + std::string(prefabName)); }
+void IWindow::PreLoad(std::string_view prefabName) {
+    const std::string name(prefabName);
+    Log::Error(" start Create Prefab Name " + name);
+    if (LoadTemplate(name)) Log::Error("Create Prefab Name " + name);
+}
 
 void IWindow::Open() {
     if (!m_object) return Build();
@@ -59,6 +75,7 @@ void IWindow::Build() {
     const UIRoot& root = UIRoot::Instance();
     const bool inRoot = WinStyle.Contains(WindowStyle::InRootLayer);
     SceneObject& parent = inRoot ? root.RootLayer(CanvasLayer()) : root.SafeLayer(CanvasLayer());
+    if (LoadTemplate(PrefabName())) GameLog::Debug("Create Prefab Name " + PrefabName());
     m_object = &Instantiate(kTemplateFolder + PrefabName(), &parent);
     m_object->SetName(PrefabName());
     m_closed = false;
@@ -139,8 +156,11 @@ void IWindow::FadeClose(bool needClose, std::function<void()> fadeOverFunc) {
 }
 
 void IWindow::GotoPrevWindow() {
+    GameLog::Debug(std::to_string(PrevWindow.size()));
     for (const auto& previous : std::exchange(PrevWindow, {})) {
-        if (previous) previous->Show();
+        if (!previous) continue;
+        GameLog::Debug(previous->PrefabName());
+        previous->Show();
     }
     Close();
 }

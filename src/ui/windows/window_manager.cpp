@@ -58,10 +58,30 @@ void Close(std::string_view className) {
     if (IWindow* window = GetWindow(className)) window->Close();
 }
 
-void CloseAll(const std::vector<std::string>& exceptClasses) {
+namespace {
+
+// Each `Close` changes the open list, so this walks a copy.
+void CloseAllBut(const std::function<bool(const IWindow&)>& keeps) {
     for (const auto& window : AllWindows()) {
-        if (std::ranges::count(exceptClasses, window->ClassName()) == 0) window->Close();
+        if (!keeps(*window)) window->Close();
     }
+}
+
+}  // namespace
+
+void CloseAll() {
+    CloseAllBut([](const IWindow&) { return false; });
+}
+
+void CloseAll(std::string_view exceptClass) {
+    CloseAllBut([exceptClass](const IWindow& window) { return window.ClassName() == exceptClass; });
+}
+
+void CloseAll(const std::vector<IWindow*>& noCloseWnds) {
+    CloseAllBut([&noCloseWnds](const IWindow& window) {
+        return std::ranges::any_of(noCloseWnds,
+                                   [&window](const IWindow* kept) { return kept && typeid(*kept) == typeid(window); });
+    });
 }
 
 void Track(IWindow& window) { Instances()[typeid(window)] = {window.shared_from_this()}; }

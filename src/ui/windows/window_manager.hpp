@@ -30,15 +30,20 @@ Signal<IWindow&, bool>& WindowToggled();
 
 void Close(std::string_view className);
 
-/// Closes every window but those of the named classes.
-void CloseAll(const std::vector<std::string>& exceptClasses = {});
+void CloseAll();
 
-/// Closes every window but the T, and activates that.
+/// Closes every window but the one of that class.
+void CloseAll(std::string_view exceptClass);
+
+/// Closes every window but those of the classes of these, which need not be open themselves.
+void CloseAll(const std::vector<IWindow*>& noCloseWnds);
+
+/// Closes every window but the T, and then tells that it is active, whether it already was or not.
 template <class T>
 void CloseAll() {
     T* kept = T::Find();
     if (!kept) return CloseAll();
-    CloseAll({kept->ClassName()});
+    CloseAll(std::vector<IWindow*>{kept});
     kept->Active();
 }
 
