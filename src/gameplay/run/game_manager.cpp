@@ -117,8 +117,12 @@ void GameManager::LoadFailAndBack(bool isAuto) {
 }
 
 void GameManager::StartGame() {
+    QV::Player* player = QV::PlayerManager::Instance().CurrentPlayer;
+    // A revive goes on with the run: the rider still holds the love it had at its death, and the HUD still shows it.
+    const int carriedScore = player && player->deadInfo ? Score : 0;
     ClearDataStartGame();
-    if (QV::Player* player = QV::PlayerManager::Instance().CurrentPlayer) {
+    Score = carriedScore;
+    if (player) {
         player->PlayEffect("SE_trail");
         player->PlayRotationAni(false);
     }
