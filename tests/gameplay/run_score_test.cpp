@@ -1,3 +1,4 @@
+#include "framework/my_data_manager.hpp"
 #include "level_fixture.hpp"
 
 namespace game {
@@ -27,6 +28,23 @@ TEST_F(RunScore, AReviveKeepsTheScoreThatTheRiderHadAtItsDeath) {
                     until SettlementWnd 10
                     expect text SettlementWnd/HairText 333
                     expect text SettlementWnd/DiamondTxt 132)");
+}
+
+TEST_F(RunScore, TheResultsPayEachRunThatReachesThemOnce) {
+    Load(kDiamondThenBarrier);
+    for (const char* start : {"GuideWnd", "PrepareWnd"}) {
+        StartRun(start);
+        ASSERT_FALSE(RunToEnd());
+        Revive();
+        ASSERT_TRUE(RunToEnd());
+        driver->Play("until SettlementWnd 10");
+        const int wallet = MyDataManager::DiamondCount.Get();
+        driver->Play(
+            "tap SettlementWnd/GetBounsBtn\npoke SettlementWnd/GetBounsBtn\ngone SettlementWnd\nuntil PrepareWnd 30");
+        EXPECT_EQ(MyDataManager::DiamondCount.Get(), wallet + 132) << start;
+        // The next song has no chart here, so the load falls back to this one: the second run is a replay.
+        ASSERT_EQ(Manager().CurrentSongData()->SongId, kNoChart);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "content/sound_manager.hpp"
 #include "content/sprite_manager.hpp"
@@ -132,6 +133,7 @@ void GameManager::StartGame() {
 
 void GameManager::ClearDataStartGame() {
     m_diamondCount = 0;
+    m_lastDiamondCount = 0;
     m_starCount = 0;
     DieNum = 0;
     Score = 0;
@@ -179,7 +181,11 @@ void GameManager::SetStarCount(int count) {
     LastStartCount = std::max(LastStartCount, count);
 }
 
-void GameManager::SetDiamondCount(int count) { m_diamondCount = count; }
+void GameManager::SetDiamondCount(int count) {
+    m_diamondCount = count;
+    if (count <= m_lastDiamondCount) return;
+    GlobalFunc::AddDiamond(count - std::exchange(m_lastDiamondCount, count));
+}
 
 void GameManager::JudgePopRateusWnd() {
     if (MyDataManager::PlayerLevel.Get() < kLowestLevelToRate || LastStartCount != 3) return;

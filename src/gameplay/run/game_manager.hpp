@@ -60,6 +60,8 @@ public:
 
     int StarCount() const { return m_starCount; }
     void SetStarCount(int count);
+    /// The diamonds that the run has earned. Setting more pays the player what is not paid yet, so a run's result
+    /// can be raised, by an ad say, without paying twice.
     int DiamondCount() const { return m_diamondCount; }
     void SetDiamondCount(int count);
 
@@ -153,6 +155,7 @@ private:
     SongPtr m_lastSongData;
     int m_starCount = 0;
     int m_diamondCount = 0;
+    int m_lastDiamondCount = 0;
     bool m_isDoubleHair = false;
     bool m_isMagnet = false;
 };
