@@ -94,6 +94,8 @@ std::string GetParamForChannel(const std::string& mapText) { return Replaced(map
 
 void AddStar(int value) { MyDataManager::StarCount.Add(value); }
 
+void AddDiamond(int value) { MyDataManager::DiamondCount.Add(value); }
+
 std::string GetPersisentPath() { return "file://" + DataFolder::Path(); }
 
 int GetContainsCount(std::string_view str, std::string_view targetStr, char modifier) {

@@ -36,6 +36,9 @@ std::string GetParamForChannel(const std::string& mapText);
 
 void AddStar(int value);
 
+/// Puts diamonds in the player's wallet.
+void AddDiamond(int value);
+
 /// The player's data folder as a "file://" address.
 std::string GetPersisentPath();
 

@@ -59,8 +59,10 @@ TEST_F(LevelItems, AReviveClearsTheObstaclesRowAndPutsTheRiderWhereItIsSafe) {
 2000¦1¦end
 2500¦7¦start
 3000¦7¦¦0¦0¦0¦2004
-4000¦7¦end
-4500¦1¦single)");
+4000¦7¦¦0¦2001
+5000¦7¦¦0¦0¦0¦2002
+6000¦7¦end
+6500¦1¦single)");
     StartRun();
     Steer(1);
     ASSERT_FALSE(RunToEnd());
@@ -68,13 +70,21 @@ TEST_F(LevelItems, AReviveClearsTheObstaclesRowAndPutsTheRiderWhereItIsSafe) {
     EXPECT_EQ(RiderAt().x, 0);
     EXPECT_FALSE(Item(0).Object().ActiveSelf());
 
-    RunToMoment(1.5);
-    Steer(1);
-    ASSERT_FALSE(RunToEnd());
-    Revive();
-    EXPECT_EQ(RiderAt().x, 1) << "the middle is a gap here";
-    EXPECT_TRUE(RunToEnd());
-    EXPECT_EQ(deaths.size(), 2u);
+    // The middle of the lanes is a gap: a rider put back there would fall at once, whatever had hit it.
+    const struct {
+        double seconds;
+        float lane;
+        const char* killer;
+    } onLanes[] = {{1.5, 1, "spinner"}, {3.5, -1, "barrier"}, {4.5, 1, "hammer"}};
+    for (const auto& [seconds, lane, killer] : onLanes) {
+        RunToMoment(seconds);
+        Steer(lane);
+        ASSERT_FALSE(RunToEnd()) << killer;
+        Revive();
+        EXPECT_EQ(RiderAt().x, lane) << killer;
+    }
+    EXPECT_TRUE(RunToEnd()) << deaths.back();
+    EXPECT_EQ(deaths, (std::vector<std::string>(4, "Zhangaiwu")));
 }
 
 TEST_F(LevelItems, OutfitsAreDealtWithoutRepeatsAndColoursNeverFollowThemselves) {

@@ -10,7 +10,9 @@ namespace {
 
 class ScreensResults : public RunScreensFixture {
 protected:
+    /// A run of its own, and its results.
     static SettlementWnd& Finish(int score, int stars = 2) {
+        Game().ClearDataStartGame();
         Game().Score = score;
         Game().SetStarCount(stars);
         GlobalFunc::OpenWnd<SettlementWnd>();
@@ -55,6 +57,22 @@ TEST_F(ScreensResults, TapsDuringTheDiamondsFlightNeitherPayNorLoadAgain) {
     EXPECT_EQ(Wallet(), before + 100);
     EXPECT_EQ(Mode().loads, 1);
     EXPECT_EQ(Game().CurrentSongData()->SongId, 2);
+}
+
+TEST_F(ScreensResults, ARunIsPaidOnceHoweverOftenItsResultsOpen) {
+    LaunchAndStart({"ads_empty=all"});
+    const int before = Wallet();
+    Finish(1000);
+    Play("tap SettlementWnd/GetBounsBtn\ngone SettlementWnd");
+    // No run has started since: these are the same results.
+    Game().Score = 1000;
+    GlobalFunc::OpenWnd<SettlementWnd>();
+    Play("tap SettlementWnd/GetBounsBtn\ngone SettlementWnd");
+    EXPECT_EQ(Wallet(), before + 100);
+
+    Finish(1000);
+    Play("tap SettlementWnd/GetBounsBtn\ngone SettlementWnd");
+    EXPECT_EQ(Wallet(), before + 200);
 }
 
 TEST_F(ScreensResults, AnAdPaysTheMultiplierUnderThePointerAndContinuingEarlyLoadsOnce) {

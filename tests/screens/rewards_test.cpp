@@ -32,10 +32,19 @@ TEST_F(ScreensRewards, RewardsDueTogetherAreEachGrantedOnceWithOneLoad) {
     EXPECT_TRUE(log.faults.empty());
 }
 
+TEST_F(ScreensRewards, ItShowsTheDiamondsThatItGrants) {
+    RewardOf(2)->amount = 300;
+    GetRewardWnd::Offer(RewardOf(2));
+    EXPECT_EQ(TextOf("GetRewardWnd/DiamondContent/Amount"), "+300");
+    Play("tap GetRewardWnd/GetBtn\ngone GetRewardWnd 60");
+    EXPECT_EQ(Wallet(), 300);
+}
+
 TEST_F(ScreensRewards, AnOwnedOutfitBecomesDiamondsAndNeedsNoResultsWindow) {
     OutfitOf(*RewardOf(7))->SetIsUnLock(true);
     GetRewardWnd::Offer(RewardOf(7));
     EXPECT_TRUE(Shows("GetRewardWnd/DiamondContent"));
+    EXPECT_EQ(TextOf("GetRewardWnd/DiamondContent/Amount"), "+500");
     EXPECT_FALSE(Shows("GetRewardWnd/GetBtn"));
     Play("tap GetRewardWnd/AdBtn\ngone GetRewardWnd 60");
 

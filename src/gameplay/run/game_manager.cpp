@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "content/sound_manager.hpp"
 #include "content/sprite_manager.hpp"
@@ -117,8 +118,12 @@ void GameManager::LoadFailAndBack(bool isAuto) {
 }
 
 void GameManager::StartGame() {
+    QV::Player* player = QV::PlayerManager::Instance().CurrentPlayer;
+    // A revive goes on with the run: the rider still holds the love it had at its death, and the HUD still shows it.
+    const int carriedScore = player && player->deadInfo ? Score : 0;
     ClearDataStartGame();
-    if (QV::Player* player = QV::PlayerManager::Instance().CurrentPlayer) {
+    Score = carriedScore;
+    if (player) {
         player->PlayEffect("SE_trail");
         player->PlayRotationAni(false);
     }
@@ -128,6 +133,7 @@ void GameManager::StartGame() {
 
 void GameManager::ClearDataStartGame() {
     m_diamondCount = 0;
+    m_lastDiamondCount = 0;
     m_starCount = 0;
     DieNum = 0;
     Score = 0;
@@ -175,7 +181,11 @@ void GameManager::SetStarCount(int count) {
     LastStartCount = std::max(LastStartCount, count);
 }
 
-void GameManager::SetDiamondCount(int count) { m_diamondCount = count; }
+void GameManager::SetDiamondCount(int count) {
+    m_diamondCount = count;
+    if (count <= m_lastDiamondCount) return;
+    GlobalFunc::AddDiamond(count - std::exchange(m_lastDiamondCount, count));
+}
 
 void GameManager::JudgePopRateusWnd() {
     if (MyDataManager::PlayerLevel.Get() < kLowestLevelToRate || LastStartCount != 3) return;

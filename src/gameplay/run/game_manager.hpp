@@ -40,7 +40,8 @@ public:
     /// Gives up a load, for the previous song or else the song list. With `isAuto` the player is told why.
     void LoadFailAndBack(bool isAuto);
 
-    /// Resets the counters, and readies the live runner's rider and camera. Screens call `RunMode::Start`.
+    /// Resets the counters, but for the score of a run that goes on after a revive, and readies the live runner's
+    /// rider and camera. Screens call `RunMode::Start`.
     void StartGame();
     void ClearDataStartGame();
 
@@ -59,6 +60,8 @@ public:
 
     int StarCount() const { return m_starCount; }
     void SetStarCount(int count);
+    /// The diamonds that the run has earned. Setting more pays the player what is not paid yet, so a run's result
+    /// can be raised, by an ad say, without paying twice.
     int DiamondCount() const { return m_diamondCount; }
     void SetDiamondCount(int count);
 
@@ -152,6 +155,7 @@ private:
     SongPtr m_lastSongData;
     int m_starCount = 0;
     int m_diamondCount = 0;
+    int m_lastDiamondCount = 0;
     bool m_isDoubleHair = false;
     bool m_isMagnet = false;
 };

@@ -204,7 +204,7 @@ bool SettlementWnd::Pay(int diamonds) {
     UnlockButtons(false);
     Part<RotateArrow>("Arrow").isRandom = false;
     SetShown("NoTxt", false);
-    MyDataManager::DiamondCount.Set(MyDataManager::DiamondCount.Get() + diamonds);
+    Game().SetDiamondCount(diamonds);
 
     const auto landed = [this] {
         PlayNextUnlockSong();

@@ -28,9 +28,16 @@ bool IsOwnedOutfit(const RewardData& reward) {
     return outfit && outfit->IsUnLock();
 }
 
+bool GrantsDiamonds(const RewardData& reward) {
+    return reward.reward_type == RewardData::kDiamonds || IsOwnedOutfit(reward);
+}
+
+int DiamondsOf(const RewardData& reward) {
+    return reward.reward_type == RewardData::kDiamonds ? reward.amount : kDiamondsForOwnedOutfit;
+}
+
 void Grant(const RewardData& reward, bool forAd) {
-    if (reward.reward_type == RewardData::kDiamonds) return MyDataManager::DiamondCount.Add(reward.amount);
-    if (IsOwnedOutfit(reward)) return MyDataManager::DiamondCount.Add(kDiamondsForOwnedOutfit);
+    if (GrantsDiamonds(reward)) return MyDataManager::DiamondCount.Add(DiamondsOf(reward));
 
     const OutfitPtr outfit = OutfitOf(reward);
     if (!outfit) return;
@@ -72,12 +79,16 @@ void GetRewardWnd::InitRewardPop(std::shared_ptr<RewardData> reward) {
     if (reward->reward_type != RewardData::kDiamonds && !KindOf(*reward)) return GameLog::Error("奖励类型错误");
     m_rewards.push_back(reward);
 
-    const bool diamonds = reward->reward_type == RewardData::kDiamonds || IsOwnedOutfit(*reward);
+    const bool diamonds = GrantsDiamonds(*reward);
     SetShown("DiamondContent", diamonds);
     SetShown("ShopContent", !diamonds);
     SetShown("GetBtn", reward->adv == 0);
     SetShown("AdBtn", reward->adv != 0);
-    if (!diamonds) ShowOutfit(*reward);
+    if (diamonds) {
+        SetText("DiamondContent/Amount", "+" + std::to_string(DiamondsOf(*reward)));
+    } else {
+        ShowOutfit(*reward);
+    }
 }
 
 void GetRewardWnd::ShowOutfit(const RewardData& reward) {
