@@ -83,25 +83,40 @@ TEST(FrameworkHelpers, ARenameReplacesItsTargetUnlessTheSourceIsMissing) {
     EXPECT_EQ(FileUtility::LoadFile(""), std::nullopt);
 }
 
-TEST(FrameworkHelpers, DragsAddUpInScreenWidthsWithoutTheJumpsBetweenThem) {
+TEST(FrameworkHelpers, DragsAddUpInScreenWidthsAndAMouseSkipsAJumpThatAFingerTakes) {
     float dragged = 0;
     InputManager& input = InputManager::Instance();
     input.SetDragHandler({input, [&](float fraction) { dragged += fraction; }});
-    const auto drag = [](float fromX, float toX) {
-        Input::PostPointerButton({fromX, 500}, true);
+    const auto drag = [](Input::Pointer kind, std::vector<float> xs) {
+        Input::PostPointerButton({xs[0], 500}, true, kind);
         support::RunFrames(3);
-        Input::PostPointerMove({toX, 500});
-        support::RunFrames(3);
-        Input::PostPointerButton({toX, 500}, false);
+        for (const float x : xs) {
+            Input::PostPointerMove({x, 500});
+            support::RunFrames(3);
+        }
+        Input::PostPointerButton({xs.back(), 500}, false, kind);
         support::RunFrames(4);
     };
-    drag(300, 840);
-    drag(370, 100);
-    EXPECT_FLOAT_EQ(dragged, 0.25f);
+    // On a screen 1080 wide a mouse may move at most 1080 / √6, about 441, in one step.
+    const struct {
+        Input::Pointer kind;
+        std::vector<float> xs;
+        float dragged;
+    } cases[] = {
+        {Input::Pointer::Mouse, {300, 740}, 440 / 1080.0f},        {Input::Pointer::Mouse, {300, 800}, 0},
+        {Input::Pointer::Mouse, {300, 800, 740}, 440 / 1080.0f},   {Input::Pointer::Finger, {300, 840}, 0.5f},
+        {Input::Pointer::Finger, {300, 420, 100}, -200 / 1080.0f},
+    };
+    for (const auto& test : cases) {
+        dragged = 0;
+        drag(test.kind, test.xs);
+        EXPECT_FLOAT_EQ(dragged, test.dragged) << test.xs.size() << " points to " << test.xs.back();
+    }
 
+    dragged = 0;
     input.SetInputEnable(false);
-    drag(0, 1000);
-    EXPECT_FLOAT_EQ(dragged, 0.25f);
+    drag(Input::Pointer::Finger, {0, 1000});
+    EXPECT_EQ(dragged, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/core/wall_clock.hpp"
 #include "engine/device/device.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/virtual_camera.hpp"
 #include "framework/my_data_manager.hpp"
 #include "framework/tables/song_data_manager.hpp"
 #include "gameplay/items/obj_item_manager.hpp"
@@ -164,6 +165,28 @@ TEST_F(RunPlay, TheCameraHasTheRiderLowAndTwoSecondsOfRoadInView) {
     EXPECT_LT(Camera::Main()->WorldToViewport(feet + kUp * 0.65f).y, 1 / 3.0f);
     EXPECT_GT(Camera::Main()->WorldToViewport(feet).y, 0.15f);
     EXPECT_LT(Camera::Main()->WorldToViewport(feet + kForward * 20.0f).y, 0.75f);
+}
+
+TEST_F(RunPlay, ALaterSongWaitsOnTheRunningViewAndARevivedRunOnTheStartView) {
+    const auto live = [] { return Camera::Main()->Object().Require<CameraBrain>().Live()->Object().Name(); };
+    const auto ready = [] { return QV::PlayerManager::Instance().LoadPlayerComplete; };
+    LaunchFixture(kShort);
+    driver->Play("until GuideWnd");
+    ASSERT_TRUE(driver->RunUntil(ready, 10));
+    EXPECT_EQ(live(), "GameStart");
+    StartRun();
+    ASSERT_TRUE(RunToEnd());
+    driver->Play("until SettlementWnd 30\ntap SettlementWnd/GetBounsBtn\nuntil PrepareWnd");
+    ASSERT_TRUE(driver->RunUntil(ready, 10));
+    driver->RunFor(2);
+    EXPECT_EQ(live(), "GameRun");
+
+    Manager().InitCurrentSongData(Song(kBarrier));
+    StartRun("PrepareWnd");
+    EXPECT_EQ(live(), "GameRun");
+    ASSERT_FALSE(RunToEnd());
+    driver->Play("tap ReviveWnd/ContinueBtn\nuntil ReadyWnd 60");
+    EXPECT_EQ(live(), "GameStart");
 }
 
 TEST_F(RunPlay, TheScoreStaysInRangeAndAMultiplierNeedsMoreThanItsThreshold) {

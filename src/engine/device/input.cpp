@@ -30,6 +30,7 @@ std::vector<std::string> droppedFiles;
 Edges edges;
 Vec2 pointer{};
 bool pointerHeld = false;
+Pointer pointerKind = Pointer::Mouse;
 std::set<Key> heldKeys;
 bool textFocus = false;
 
@@ -42,6 +43,7 @@ void MovePointer(Vec2 position) {
 
 }  // namespace
 
+Pointer PointerKind() { return pointerKind; }
 Vec2 PointerPosition() { return pointer; }
 Vec2 PointerDelta() { return edges.pointerDelta; }
 bool PointerHeld() { return pointerHeld; }
@@ -62,11 +64,12 @@ void PostPointerMove(Vec2 position) {
     events.push_back([=] { MovePointer(position); });
 }
 
-void PostPointerButton(Vec2 position, bool down) {
+void PostPointerButton(Vec2 position, bool down, Pointer kind) {
     events.push_back([=] {
         MovePointer(position);
         if (down == pointerHeld) return;
         pointerHeld = down;
+        if (down) pointerKind = kind;
         (down ? edges.pressed : edges.released) = true;
         // A finger comes down out of the air: it has not moved there.
         if (down) edges.pointerDelta = {};

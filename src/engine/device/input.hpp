@@ -5,8 +5,8 @@
 
 #include "engine/core/math.hpp"
 
-/// The finger and the keyboard as they stand in this logic step. The mouse is a finger; positions are logical pixels.
-/// A press and its release never share a step.
+/// The pointer and the keyboard as they stand in this logic step. A mouse and a finger are one pointer; positions are
+/// logical pixels. A press and its release never share a step.
 namespace engine::Input {
 
 /// Keys that type a character go by that character in lower case: `Key{'f'}`.
@@ -23,6 +23,12 @@ enum class Key : int {
     Home,
     End
 };
+
+/// What moves the pointer. Readers of a drag treat the two differently.
+enum class Pointer { Mouse, Finger };
+
+/// That of the last press; a mouse until a finger comes down.
+Pointer PointerKind();
 
 Vec2 PointerPosition();
 
@@ -57,7 +63,7 @@ std::vector<std::string> TakeDroppedFiles();
 
 /// For the host and for tests. Events take effect in the following steps, in order.
 void PostPointerMove(Vec2 position);
-void PostPointerButton(Vec2 position, bool down);
+void PostPointerButton(Vec2 position, bool down, Pointer kind = Pointer::Mouse);
 void PostWheel(Vec2 notches);
 void PostKey(Key key, bool down);
 void PostText(std::string utf8);

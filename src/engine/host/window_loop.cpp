@@ -72,7 +72,7 @@ public:
     }
 
 private:
-    // SDL reports touches as mouse events too.
+    // SDL reports touches as mouse events too, and marks them as such.
     void Dispatch(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT: return Frame::RequestQuit();
@@ -84,8 +84,9 @@ private:
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button != SDL_BUTTON_LEFT) return;
-                return Input::PostPointerButton(ToScreen(event.button.windowID, event.button.x, event.button.y),
-                                                event.button.state == SDL_PRESSED);
+                return Input::PostPointerButton(
+                    ToScreen(event.button.windowID, event.button.x, event.button.y), event.button.state == SDL_PRESSED,
+                    event.button.which == SDL_TOUCH_MOUSEID ? Input::Pointer::Finger : Input::Pointer::Mouse);
             case SDL_DROPFILE: return PostDroppedFile(event.drop);
             // Dropped text is of no use to the game, but SDL hands it over to be freed all the same.
             case SDL_DROPTEXT: return SDL_free(event.drop.file);

@@ -24,8 +24,7 @@ Routine PlayerManager::LoadPlayer(int id) {
     CameraManager::Instance().SetFollow(&object);
     co_await NextFrame{};
 
-    // The last run's camera would otherwise outrank the start view.
-    CameraManager::Instance().SwithCamera(ECamera::GameRun, false, 1);
+    // After an earlier run the running view still outranks this one, and stays until the run starts.
     CameraManager::Instance().SwithCamera(ECamera::GameStart, true, 1);
     LoadPlayerComplete = true;
 }

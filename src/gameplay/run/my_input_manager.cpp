@@ -1,24 +1,21 @@
 #include "gameplay/run/my_input_manager.hpp"
 
-#include "engine/device/input.hpp"
-#include "engine/device/screen.hpp"
-
 namespace game {
 
-void MyInputManager::MyUpdate() {
-    if (!isInputEnable || Input::TouchCount() == 0) {
-        m_deltaMove = 0;
-        return ResetLastPosition();
-    }
-    // A finger may come down in the very frame after another has lifted.
-    if (Input::PointerPressed()) ResetLastPosition();
+void MyInputManager::SetDragHandler(Callback<void(float)> handler) {
+    m_dragHandler = std::move(handler);
+    CheckMoveCtrl();
+    m_platformMoveCtrl.SetDragHandler(m_dragHandler);
+}
 
-    const float x = Input::PointerPosition().x;
-    const float delta = (x - m_lastX.value_or(x)) / Screen::Width();
-    if (delta > 1) return;
-    m_lastX = x;
-    m_deltaMove = delta;
-    m_dragHandler(delta);
+void MyInputManager::MyUpdate() {
+    if (!isInputEnable) return ResetLastPosition();
+    if (IMyPlatformMoveCtrl* reader = m_platformMoveCtrl.Current()) reader->Move();
+}
+
+float MyInputManager::DeltaMove() const {
+    const IMyPlatformMoveCtrl* reader = m_platformMoveCtrl.Current();
+    return reader ? reader->DeltaMove : 0;
 }
 
 }  // namespace game
