@@ -132,6 +132,12 @@ void ResmgrNative::MarkMissing(const std::string& group, const std::string& path
     if (const auto file = GetResInfo(group, path)) Forget(*file, ResState_UseRemote);
 }
 
+void ResmgrNative::SetAside(const std::string& group, const std::string& path) {
+    const auto file = GetResInfo(group, path);
+    if (file && file->state == ResState_UseDownloaded)
+        Forget(*file, file->builtIn ? ResState_UseLocal : ResState_UseRemote);
+}
+
 void ResmgrNative::Forget(ResInfo& file, ResState state) {
     file.state = state;
     file.needupdate = true;

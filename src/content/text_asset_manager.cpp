@@ -8,6 +8,11 @@
 namespace game {
 namespace {
 
+bool IsDownloaded(const std::string& groupPath) {
+    const auto file = ResmgrNative::Instance().GetResInfo(Const::RES_GROUP, groupPath);
+    return file && file->state == ResState_UseDownloaded;
+}
+
 /// A table that ships as a file of the group can be replaced by the server. Any other built-in table cannot.
 bool IsReplacedByDownload(const std::string& groupPath) {
     const auto file = ResmgrNative::Instance().GetResInfo(Const::RES_GROUP, groupPath);
@@ -23,7 +28,10 @@ void TextAssetManager::PreloadItem(const Item& item) {
     if (!IsReplacedByDownload(item.groupPath) && FindLoadedOrBuiltIn(item.key)) return item.Report(true);
 
     const auto keep = [this, item](TextAsset table) {
-        if (table) mLoadedAssets[item.key] = std::move(table);
+        if (table) {
+            mLoadedAssets[item.key] = std::move(table);
+            if (IsDownloaded(item.groupPath)) m_downloaded.insert(item.key);
+        }
         if (FindLoadedOrBuiltIn(item.key)) return item.Report(true);
         GameLog::Error("Load Notes error: Not Found Note in bundle: <color=magenta>[{}-{}]</color>", item.groupPath,
                        item.key);
@@ -47,7 +55,19 @@ TextAsset TextAssetManager::FindLoadedOrBuiltIn(const std::string& key) {
 }
 
 void TextAssetManager::UnloadAssets(const std::string& name) {
+    m_downloaded.erase(name);
     if (mLoadedAssets.erase(name) > 0) GameLog::Error("删除Text,{}", name);
+}
+
+bool TextAssetManager::SetAside(const std::string& name) {
+    const std::string key = KeyOf(name);
+    if (!m_downloaded.erase(key)) return false;
+    mLoadedAssets.erase(key);
+    const std::string path = GroupPathOf(name);
+    GameLog::Error("The downloaded {} does not read. The next start fetches it again, and until then it is not used.",
+                   path);
+    ResmgrNative::Instance().SetAside(Const::RES_GROUP, path);
+    return true;
 }
 
 void TextAssetManager::UpdateFiles(const std::vector<std::string>& resList) {

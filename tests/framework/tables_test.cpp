@@ -52,6 +52,25 @@ TEST(FrameworkTables, AMissingTableIsEmptyAndABrokenOneFailsEveryUse) {
     EXPECT_THROW(GameEndConfigDataManager::Instance(), FormatError);
 }
 
+TEST(FrameworkTables, ATextThatIsPutAsideGivesWayToTheNextOneOrLeavesTheTableEmpty) {
+    // The last text of each table is the one its source gives now.
+    static std::map<std::string, std::vector<std::string>> texts{{"GameEndConfig", {"Id\n7", "Id\nx"}},
+                                                                 {"SkinData", {"Id\nx"}}};
+    TableParser::SetTextSource([](const std::string& name) -> std::optional<std::string> {
+        if (texts[name].empty()) return std::nullopt;
+        return support::TableText(texts[name].back());
+    });
+    TableParser::SetTextRejection([](const std::string& name) {
+        texts[name].pop_back();
+        return true;
+    });
+    support::LogCapture log;
+
+    EXPECT_NE(GameEndConfigDataManager::Instance().GetItem(7), nullptr);
+    EXPECT_EQ(SkinDataManager::Instance().GetAllCount(), 0);
+    EXPECT_THAT(log.lines, testing::Contains("Table paser err: SkinData is null."));
+}
+
 TEST(FrameworkTables, ASettingThatIsMissingGivesTheReadersDefault) {
     ReplaceTable("Global", "id¦name¦value\n1¦MaleSpeed¦ 12.5 ");
     const auto& global = GlobalDataManager::Instance();
