@@ -21,6 +21,7 @@ protected:
     /// Answers `name` after noting the player's channel in the log, which assigns one if there is none yet.
     static std::string AfterLoggingChannel(std::string name);
 
+    /// Asks for the name once more, so a table that notes the channel when it is named notes it again here.
     void LogEmpty() const;
     void LogDuplicate(const std::string& key) const;
 };
