@@ -61,6 +61,9 @@ public:
     /// Whether the record has the file on this device.
     bool CheckFileExist(const std::string& group, const std::string& path);
 
+    /// Whether the record has the file from the cache.
+    bool IsDownloaded(const std::string& group, const std::string& path);
+
     /// Whether the disk has it in the cache.
     bool CheckFileExistCache(const std::string& group, const std::string& path) const;
 

@@ -8,11 +8,6 @@
 namespace game {
 namespace {
 
-bool IsDownloaded(const std::string& groupPath) {
-    const auto file = ResmgrNative::Instance().GetResInfo(Const::RES_GROUP, groupPath);
-    return file && file->state == ResState_UseDownloaded;
-}
-
 /// A table that ships as a file of the group can be replaced by the server. Any other built-in table cannot.
 bool IsReplacedByDownload(const std::string& groupPath) {
     const auto file = ResmgrNative::Instance().GetResInfo(Const::RES_GROUP, groupPath);
@@ -30,7 +25,7 @@ void TextAssetManager::PreloadItem(const Item& item) {
     const auto keep = [this, item](TextAsset table) {
         if (table) {
             mLoadedAssets[item.key] = std::move(table);
-            if (IsDownloaded(item.groupPath)) m_downloaded.insert(item.key);
+            if (ResmgrNative::Instance().IsDownloaded(Const::RES_GROUP, item.groupPath)) m_downloaded.insert(item.key);
         }
         if (FindLoadedOrBuiltIn(item.key)) return item.Report(true);
         GameLog::Error("Load Notes error: Not Found Note in bundle: <color=magenta>[{}-{}]</color>", item.groupPath,

@@ -7,6 +7,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/storage/file_system.hpp"
 #include "framework/tables/song_data_manager.hpp"
+#include "gameplay/run/game_manager.hpp"
 #include "playtest/driver.hpp"
 #include "support/content_server.hpp"
 #include "support/engine.hpp"
@@ -53,7 +54,7 @@ bool StartsWithTheBuiltInSongs(const std::string& dataFolder, const std::string&
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-TEST(AppDownloadedTables, OneThatDoesNotReadGivesWayToTheBuiltInOneAndIsFetchedAgainAtEachStart) {
+TEST(AppDownloadedTexts, ATableThatDoesNotReadGivesWayToTheBuiltInOneAndIsFetchedAgainAtEachStart) {
     const std::string hotSongs = BuiltIn("HotSongData") + "\n";
     support::ContentServer server;
     server.Publish(2, {{kSongs, SongsWithATempoInWords()}, {kHotSongs, hotSongs}});
@@ -69,6 +70,28 @@ TEST(AppDownloadedTables, OneThatDoesNotReadGivesWayToTheBuiltInOneAndIsFetchedA
         EXPECT_THAT(record, ContainsRegex("\ntables/songdata.txt\\|[^\n]*\\|17\n")) << "built in, update due";
         EXPECT_THAT(record, ContainsRegex("\ntables/HotSongData.txt\\|[^\n]*\\|2\n")) << "downloaded";
         EXPECT_EQ(ReadFile(data + "/vercache/" + kHotSongs), hotSongs);
+    }
+}
+
+TEST(AppDownloadedTexts, AChartThatMakesNoLevelIsFetchedAgainAtTheNextLoad) {
+    constexpr char kChart[] = "resources/notes/remote.txt";
+    support::ContentServer server;
+    server.Publish(2, {{kChart, "descriptions\nStartTime\tType\tStartEnd\nsoon\t1\tsingle\n"}});
+    playtest::Options options;
+    options.preferences = {"my_is_first_start=0"};
+    options.launch.settings = {"content_server=" + server.Address()};
+    playtest::Driver game(std::move(options));
+    game.Play("until PrepareWnd\ngone StartUpWnd");
+
+    const SongPtr song = SongDataManager::Instance().GetItem(2);
+    song->Note = "remote";
+    for (size_t load = 1; load <= 2; ++load) {
+        SCOPED_TRACE(load);
+        GameManager::Instance().InitCurrentSongData(song);
+        ASSERT_TRUE(game.RunUntil([] { return GameManager::Instance().CurrentSongData()->SongId == 1; }, 30))
+            << "back to the song before";
+        game.Play("until HintBoxWnd\nuntil PrepareWnd");
+        EXPECT_EQ(server.RangesAsked(kChart).size(), load);
     }
 }
 
