@@ -49,8 +49,8 @@ public:
     /// For a file whose content turned out to be of no use: the next load downloads it again.
     void MarkMissing(const std::string& group, const std::string& path);
 
-    /// For a downloaded file that turned out to be of no use: the built-in copy, if there is one, is read in its place
-    /// until a download has replaced it. Another file is left alone.
+    /// For a downloaded file that turned out to be of no use: it is downloaded again, and until then the built-in copy,
+    /// if there is one, is read in its place. Another file is left alone.
     void SetAside(const std::string& group, const std::string& path);
 
     std::vector<std::shared_ptr<ResInfo>> GetNeedDownloadRes(const std::vector<std::string>& groups);
