@@ -1,8 +1,7 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/resources.hpp"
 #include "engine/storage/file_system.hpp"
@@ -16,6 +15,7 @@ namespace game {
 namespace {
 
 using testing::ContainsRegex;
+using testing::HasSubstr;
 
 constexpr char kSongs[] = "game-112/tables/songdata.txt";
 constexpr char kHotSongs[] = "game-112/tables/HotSongData.txt";
@@ -31,27 +31,14 @@ std::string SongsWithATempoInWords() {
     return songs.replace(tempo, 5, "\tfast\t");
 }
 
-/// Starts the whole game in a process of its own and answers whether it reached the pre-run window with the
-/// built-in songs.
-bool StartsWithTheBuiltInSongs(const std::string& dataFolder, const std::string& server) {
-    const pid_t game = fork();
-    if (game == 0) {
-        bool reached = false;
-        try {
-            playtest::Options options;
-            options.launch.dataFolder = dataFolder;
-            options.launch.settings = {"content_server=" + server};
-            playtest::Driver driver(std::move(options));
-            driver.Play("until PrepareWnd");
-            reached = SongDataManager::Instance().GetItem(1)->BPM == 108;
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "%s\n", error.what());
-        }
-        _exit(reached ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(game, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+/// Starts the whole game in a process of its own, as a player would, and answers whether it reached the pre-run
+/// window.
+bool ReachesThePreRunWindow(const std::string& dataFolder, const std::string& server) {
+    const std::string script = support::TemporaryFolder() + "/start.play";
+    EXPECT_TRUE(WriteFileAtomically(script, "until PrepareWnd\n"));
+    const std::string command = fmt::format("'{}/../../bin/playtest' --data-dir '{}' --set content_server={} '{}'",
+                                            Resources::ShareFolder(), dataFolder, server, script);
+    return std::system(command.c_str()) == 0;
 }
 
 TEST(AppDownloadedTexts, ATableThatDoesNotReadGivesWayToTheBuiltInOneAndIsFetchedAgainAtEachStart) {
@@ -62,7 +49,7 @@ TEST(AppDownloadedTexts, ATableThatDoesNotReadGivesWayToTheBuiltInOneAndIsFetche
 
     for (size_t start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
-        ASSERT_TRUE(StartsWithTheBuiltInSongs(data, server.Address()));
+        ASSERT_TRUE(ReachesThePreRunWindow(data, server.Address()));
         EXPECT_EQ(server.RangesAsked(kSongs).size(), start);
         EXPECT_EQ(server.RangesAsked(kHotSongs).size(), 1u);
 
@@ -70,6 +57,7 @@ TEST(AppDownloadedTexts, ATableThatDoesNotReadGivesWayToTheBuiltInOneAndIsFetche
         EXPECT_THAT(record, ContainsRegex("\ntables/songdata.txt\\|[^\n]*\\|17\n")) << "built in, update due";
         EXPECT_THAT(record, ContainsRegex("\ntables/HotSongData.txt\\|[^\n]*\\|2\n")) << "downloaded";
         EXPECT_EQ(ReadFile(data + "/vercache/" + kHotSongs), hotSongs);
+        EXPECT_THAT(ReadFile(data + "/log.txt").value_or(""), HasSubstr("tables/songdata.txt does not read"));
     }
 }
 
