@@ -34,7 +34,14 @@ void NoteAssetManager::PreloadItem(const Item& item) {
         item.Report(chart != nullptr);
     };
     if (auto builtIn = Resources::Read("Notes/" + item.key)) return keep(MakeTextAsset(std::move(*builtIn)));
-    ResmgrNative::Instance().LoadAssetTextAsync(Const::RES_GROUP1, item.groupPath, {*this, keep}, item.onProgress);
+
+    const auto keepFetched = [this, item, keep](TextAsset chart) {
+        if (chart && ResmgrNative::Instance().IsDownloaded(Const::RES_GROUP1, item.groupPath))
+            m_downloaded.insert(item.key);
+        keep(std::move(chart));
+    };
+    ResmgrNative::Instance().LoadAssetTextAsync(Const::RES_GROUP1, item.groupPath, {*this, keepFetched},
+                                                item.onProgress);
 }
 
 TextAsset NoteAssetManager::Load(const std::string& assetName, bool isDIY) const {
@@ -43,6 +50,16 @@ TextAsset NoteAssetManager::Load(const std::string& assetName, bool isDIY) const
     if (const auto loaded = mLoadedAssets.find(key); loaded != mLoadedAssets.end()) return loaded->second;
     GameLog::Warn("Load Notes error: Not Found Text: <color=magenta>[{}]</color>", key);
     return nullptr;
+}
+
+bool NoteAssetManager::SetAside(const std::string& name) {
+    const std::string key = KeyOf(name);
+    if (!m_downloaded.erase(key)) return false;
+    mLoadedAssets.erase(key);
+    const std::string path = GroupPathOf(name);
+    GameLog::Error("The downloaded {} makes no level. The next load fetches it again.", path);
+    ResmgrNative::Instance().SetAside(Const::RES_GROUP1, path);
+    return true;
 }
 
 void NoteAssetManager::Predown(const std::string& path) {

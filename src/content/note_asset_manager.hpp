@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "content/asset_loader.hpp"
 #include "content/text_asset.hpp"
@@ -19,7 +20,14 @@ public:
 
     /// Starts fetching a chart that will be needed later.
     void Predown(const std::string& path);
-    void UnloadAll() { mLoadedAssets.clear(); }
+    void UnloadAll() {
+        mLoadedAssets.clear();
+        m_downloaded.clear();
+    }
+
+    /// For a downloaded chart that turned out to be of no use: the next preload fetches it again. False if the chart
+    /// was not a download.
+    bool SetAside(const std::string& name);
 
     /// Reads the chart of an imported song, at once.
     void PreLoadDIY(const std::string& name, Callback<> onFailed = {});
@@ -33,6 +41,9 @@ private:
 
     std::map<std::string, TextAsset> mDIYAssetsNotes;
     std::map<std::string, TextAsset> mLoadedAssets;
+
+    /// The keys of those charts that came from the cache.
+    std::set<std::string> m_downloaded;
 };
 
 }  // namespace game

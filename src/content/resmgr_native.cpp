@@ -132,6 +132,12 @@ void ResmgrNative::MarkMissing(const std::string& group, const std::string& path
     if (const auto file = GetResInfo(group, path)) Forget(*file, ResState_UseRemote);
 }
 
+void ResmgrNative::SetAside(const std::string& group, const std::string& path) {
+    if (!IsDownloaded(group, path)) return;
+    ResInfo& file = *GetResInfo(group, path);
+    Forget(file, file.builtIn ? ResState_UseLocal : ResState_UseRemote);
+}
+
 void ResmgrNative::Forget(ResInfo& file, ResState state) {
     file.state = state;
     file.needupdate = true;
@@ -187,6 +193,11 @@ std::shared_ptr<ResInfo> ResmgrNative::GetResInfo(const std::string& group, cons
 bool ResmgrNative::CheckFileExist(const std::string& group, const std::string& path) {
     const auto file = GetResInfo(group, path);
     return file && file->IsPresent();
+}
+
+bool ResmgrNative::IsDownloaded(const std::string& group, const std::string& path) {
+    const auto file = GetResInfo(group, path);
+    return file && file->state == ResState_UseDownloaded;
 }
 
 bool ResmgrNative::CheckFileExistCache(const std::string& group, const std::string& path) const {

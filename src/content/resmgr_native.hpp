@@ -49,6 +49,10 @@ public:
     /// For a file whose content turned out to be of no use: the next load downloads it again.
     void MarkMissing(const std::string& group, const std::string& path);
 
+    /// For a downloaded file that turned out to be of no use: it is downloaded again, and until then the built-in copy,
+    /// if there is one, is read in its place. Another file is left alone.
+    void SetAside(const std::string& group, const std::string& path);
+
     std::vector<std::shared_ptr<ResInfo>> GetNeedDownloadRes(const std::vector<std::string>& groups);
     std::shared_ptr<ResInfo> GetResInfo(const std::string& group, const std::string& path);
     bool CheckGroupExist(const std::string& group) { return verLocal.FindGroup(group) != nullptr; }
@@ -56,6 +60,9 @@ public:
 
     /// Whether the record has the file on this device.
     bool CheckFileExist(const std::string& group, const std::string& path);
+
+    /// Whether the record has the file from the cache.
+    bool IsDownloaded(const std::string& group, const std::string& path);
 
     /// Whether the disk has it in the cache.
     bool CheckFileExistCache(const std::string& group, const std::string& path) const;

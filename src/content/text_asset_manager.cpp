@@ -23,7 +23,10 @@ void TextAssetManager::PreloadItem(const Item& item) {
     if (!IsReplacedByDownload(item.groupPath) && FindLoadedOrBuiltIn(item.key)) return item.Report(true);
 
     const auto keep = [this, item](TextAsset table) {
-        if (table) mLoadedAssets[item.key] = std::move(table);
+        if (table) {
+            mLoadedAssets[item.key] = std::move(table);
+            if (ResmgrNative::Instance().IsDownloaded(Const::RES_GROUP, item.groupPath)) m_downloaded.insert(item.key);
+        }
         if (FindLoadedOrBuiltIn(item.key)) return item.Report(true);
         GameLog::Error("Load Notes error: Not Found Note in bundle: <color=magenta>[{}-{}]</color>", item.groupPath,
                        item.key);
@@ -47,7 +50,19 @@ TextAsset TextAssetManager::FindLoadedOrBuiltIn(const std::string& key) {
 }
 
 void TextAssetManager::UnloadAssets(const std::string& name) {
+    m_downloaded.erase(name);
     if (mLoadedAssets.erase(name) > 0) GameLog::Error("删除Text,{}", name);
+}
+
+bool TextAssetManager::SetAside(const std::string& name) {
+    const std::string key = KeyOf(name);
+    if (!m_downloaded.erase(key)) return false;
+    mLoadedAssets.erase(key);
+    const std::string path = GroupPathOf(name);
+    GameLog::Error("The downloaded {} does not read. The next start fetches it again, and until then it is not used.",
+                   path);
+    ResmgrNative::Instance().SetAside(Const::RES_GROUP, path);
+    return true;
 }
 
 void TextAssetManager::UpdateFiles(const std::vector<std::string>& resList) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "content/asset_loader.hpp"
 #include "content/text_asset.hpp"
@@ -16,10 +17,17 @@ public:
     /// The preloaded text, else the built-in one.
     TextAsset Load(const std::string& assetName);
 
-    void UnloadAll() { mLoadedAssets.clear(); }
+    void UnloadAll() {
+        mLoadedAssets.clear();
+        m_downloaded.clear();
+    }
 
     /// Makes the next preload read that table again. `name` includes ".txt".
     void UnloadAssets(const std::string& name);
+
+    /// For a downloaded table that turned out to be of no use: the built-in one, if any, takes its place, and the next
+    /// start fetches it again. False if the table was not a download.
+    bool SetAside(const std::string& name);
 
     /// Downloads tables into the cache without touching the version record.
     void UpdateFiles(const std::vector<std::string>& resList);
@@ -29,6 +37,9 @@ private:
     TextAsset FindLoadedOrBuiltIn(const std::string& key);
 
     std::map<std::string, TextAsset> mLoadedAssets;
+
+    /// The keys of those texts that came from the cache.
+    std::set<std::string> m_downloaded;
 };
 
 }  // namespace game

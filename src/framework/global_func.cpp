@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/resources.hpp"
 #include "engine/core/text.hpp"
 #include "engine/device/device.hpp"
 #include "engine/storage/data_folder.hpp"
@@ -13,10 +14,22 @@
 namespace game::GlobalFunc {
 namespace {
 
+/// A page that ships with the game, as the address of a local file.
+std::string ShippedPage(std::string_view name) {
+    const std::string path = Resources::ShareFolder() + "/assets/pages/" + std::string(name);
+    std::string address = "file://";
+    for (const unsigned char c : path) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos;
+        address += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+    }
+    return address;
+}
+
 const Setting<std::string> StoreAddress{"store_address", ""};
 const Setting<std::string> PackageId{"package_id", "org.tempotide.game"};
-const Setting<std::string> PrivacyAddress{"privacy_address", ""};
-const Setting<std::string> ContactAddress{"contact_address", ""};
+const Setting<std::string> PrivacyAddress{"privacy_address", ShippedPage("privacy.html")};
+const Setting<std::string> ContactAddress{"contact_address", ShippedPage("terms.html")};
 
 std::u16string ToUtf16(std::string_view utf8) {
     std::u16string units;

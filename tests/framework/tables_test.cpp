@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/preferences.hpp"
+#include "framework/my_data_manager.hpp"
 #include "framework/numbers.hpp"
 #include "framework/player_signals.hpp"
 #include "framework/tables/actor_data.hpp"
@@ -50,6 +51,37 @@ TEST(FrameworkTables, AMissingTableIsEmptyAndABrokenOneFailsEveryUse) {
     EXPECT_THAT(log.lines, testing::Contains("Table paser err: SkinData is null."));
     EXPECT_THROW(GameEndConfigDataManager::Instance(), FormatError);
     EXPECT_THROW(GameEndConfigDataManager::Instance(), FormatError);
+}
+
+TEST(FrameworkTables, AnEmptyTableAsksItsNameAgainForItsErrorLine) {
+    const std::string channel = "[Channel]:" + MyDataManager::OtherChannel.Get();
+    support::LogCapture log;
+    EXPECT_EQ(SkinDataManager::Instance().GetAllCount(), 0);
+
+    std::vector<std::string> naming;
+    std::ranges::copy_if(log.lines, std::back_inserter(naming), [](const std::string& line) {
+        return line.starts_with("[Channel]") || line.starts_with("name:") || line.starts_with("Table paser");
+    });
+    EXPECT_THAT(naming, testing::ElementsAre(channel, "name:SkinData", channel, "Table paser err: SkinData is null."));
+}
+
+TEST(FrameworkTables, ATextThatIsPutAsideGivesWayToTheNextOneOrLeavesTheTableEmpty) {
+    // The last text of each table is the one its source gives now.
+    static std::map<std::string, std::vector<std::string>> texts{{"GameEndConfig", {"Id\n7", "Id\nx"}},
+                                                                 {"SkinData", {"Id\nx"}}};
+    TableParser::SetTextSource([](const std::string& name) -> std::optional<std::string> {
+        if (texts[name].empty()) return std::nullopt;
+        return support::TableText(texts[name].back());
+    });
+    TableParser::SetTextRejection([](const std::string& name) {
+        texts[name].pop_back();
+        return true;
+    });
+    support::LogCapture log;
+
+    EXPECT_NE(GameEndConfigDataManager::Instance().GetItem(7), nullptr);
+    EXPECT_EQ(SkinDataManager::Instance().GetAllCount(), 0);
+    EXPECT_THAT(log.lines, testing::Contains("Table paser err: SkinData is null."));
 }
 
 TEST(FrameworkTables, ASettingThatIsMissingGivesTheReadersDefault) {

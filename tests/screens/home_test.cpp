@@ -42,6 +42,18 @@ TEST_F(ScreensHome, TheRunIsReportedBetweenTheResetAndTheStart) {
     EXPECT_THAT(steps, testing::ElementsAre("mode_reset", "game_play", "mode_go"));
 }
 
+TEST_F(ScreensHome, TheStartUpBarStandsWhereTheTablesLeftItUntilTheLevelIsBuilt) {
+    Launch();
+    Mode().holdsBuild = true;
+    driver->RunFor(5);
+    ASSERT_TRUE(StartUpWnd::Exist());
+    EXPECT_EQ(TextOf(StartUpWnd::Instance(), "Percent"), "0%") << "the shipped tables are all read at once";
+
+    Mode().holdsBuild = false;
+    EXPECT_TRUE(driver->RunUntil([] { return TextOf(StartUpWnd::Instance(), "Percent") == "100%"; }, 5));
+    Play("gone StartUpWnd");
+}
+
 TEST_F(ScreensHome, TheMenusAndTheDownloadWindowComeOnlyAfterTheFirstStart) {
     Launch();
     Play("until GuideWnd");

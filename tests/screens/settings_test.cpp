@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "engine/device/device.hpp"
+#include "engine/storage/file_system.hpp"
 #include "home_fixture.hpp"
 #include "screens/settings/adjust_delay_wnd.hpp"
 #include "screens/settings/sensitivity_wnd.hpp"
@@ -22,6 +25,33 @@ TEST_F(ScreensSettings, TheLastTwoRowsOpenThePrivacyAndContactPages) {
     Device::Override().openUrl = [&](const std::string& url) { opened.push_back(url); };
     Play("tap PrepareWnd/Setting\ntap SettingWnd/Sensitive\ntap SettingWnd/AboutUs");
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/p", "https://example.org/c"}));
+}
+
+/// The file that a "file://" address names.
+std::string FileOf(const std::string& address) {
+    constexpr std::string_view kScheme = "file://";
+    if (!address.starts_with(kScheme)) return "";
+    std::string path;
+    for (size_t i = kScheme.size(); i < address.size(); ++i) {
+        const bool escaped = address[i] == '%' && i + 2 < address.size();
+        path += escaped ? static_cast<char>(std::stoi(address.substr(i + 1, 2), nullptr, 16)) : address[i];
+        if (escaped) i += 2;
+    }
+    return path;
+}
+
+class ScreensSettingsAsShipped : public HomeFixture {};
+
+TEST_F(ScreensSettingsAsShipped, ThePrivacyAndContactRowsOpenThePagesThatShipWithTheGame) {
+    std::vector<std::string> opened;
+    Device::Override().openUrl = [&](const std::string& url) { opened.push_back(url); };
+    Play("tap PrepareWnd/Setting\ntap SettingWnd/Sensitive\ntap SettingWnd/AboutUs");
+    ASSERT_EQ(opened.size(), 2u);
+
+    const std::string privacy = ReadFile(FileOf(opened[0])).value_or("");
+    EXPECT_THAT(privacy, testing::HasSubstr("<h1>Privacy</h1>")) << opened[0];
+    EXPECT_THAT(privacy, testing::HasSubstr("preferences.sqlite"));
+    EXPECT_THAT(ReadFile(FileOf(opened[1])).value_or(""), testing::HasSubstr("<h1>Terms</h1>")) << opened[1];
 }
 
 TEST_F(ScreensSettings, TheBannerIsLeftAsItWasFound) {

@@ -13,6 +13,7 @@ void WireContent() {
         const TextAsset table = TextAssetManager::Instance().Load(name);
         return table ? std::optional(*table) : std::nullopt;
     });
+    TableParser::SetTextRejection([](const std::string& name) { return TextAssetManager::Instance().SetAside(name); });
     SoundAssetManager::Instance().DIYAudioMissing.Connect(
         Owner::Process(), [] { HintBoxWnd::Show(UILocalization::Name("unable_to_find_mp3_file")); });
     Preferences::CommitFailed().Connect(Owner::Process(),

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/numbers.hpp"
 #include "framework/singleton.hpp"
 #include "framework/tables/table_parser.hpp"
 
@@ -20,6 +21,7 @@ protected:
     /// Answers `name` after noting the player's channel in the log, which assigns one if there is none yet.
     static std::string AfterLoggingChannel(std::string name);
 
+    /// Asks for the name once more, so a table that notes the channel when it is named notes it again here.
     void LogEmpty() const;
     void LogDuplicate(const std::string& key) const;
 };
@@ -46,7 +48,7 @@ public:
 
     /// Replaces the rows with fresh ones. A manager's own indexes keep the old.
     void Reload() {
-        m_itemArray = TableParser::Parse<T>(TableName());
+        m_itemArray = ReadRows(TableName());
         if (m_itemArray.empty()) LogEmpty();
         m_keyItemMap.clear();
         for (const auto& row : m_itemArray) {
@@ -86,6 +88,17 @@ protected:
     }
 
 private:
+    /// A text that does not read is put aside for another where the source has one, such as a download for the copy
+    /// that ships with the game. Where it has none, the failure is the caller's.
+    static Rows<T> ReadRows(const std::string& name) {
+        try {
+            return TableParser::Parse<T>(name);
+        } catch (const FormatError&) {
+            if (!TableParser::RejectText(name)) throw;
+        }
+        return TableParser::Parse<T>(name);
+    }
+
     Rows<T> m_itemArray;
     RowsByKey<T> m_keyItemMap;
     bool m_inited = false;

@@ -32,6 +32,11 @@ TextSource& Source() {
     return source;
 }
 
+TextRejection& Rejection() {
+    static TextRejection reject = [](const std::string&) { return false; };
+    return reject;
+}
+
 /// The lines that are not empty. If none of them is a row, logs that about `subject` and answers none at all.
 Lines CutLines(std::string_view text, std::string_view subject) {
     Lines lines = Split(text, "\r\n", EmptyParts::Drop);
@@ -84,6 +89,10 @@ bool ReadRows(const Lines& lines, const AddRow& addRow) {
 }  // namespace
 
 void SetTextSource(TextSource source) { Source() = std::move(source); }
+
+void SetTextRejection(TextRejection reject) { Rejection() = std::move(reject); }
+
+bool RejectText(const std::string& name) { return Rejection()(name); }
 
 bool ReadNamedTable(const std::string& name, const AddRow& addRow) {
     Log::Error("name:" + name);

@@ -130,6 +130,7 @@ Routine GameScene::CheckLoaded() {
     const std::string scene = mode.SceneFor(*m_currentSongData);
     if (!chart || !Scene::Exists(scene)) {
         Log::Error("No level can be made of the chart " + m_currentSongData->Note + " and the scene " + scene);
+        if (m_chart && !chart) NoteAssetManager::Instance().SetAside(mode.ChartName(*m_currentSongData));
         co_return manager.LoadFailAndBack(true);
     }
     manager.SongNoteAsset = chart;

@@ -1,7 +1,7 @@
 #include "screens/loading/start_up_wnd.hpp"
 
 #include "engine/device/screen.hpp"
-#include "engine/gui/image.hpp"
+#include "engine/gui/gui_rect.hpp"
 #include "framework/utils.hpp"
 #include "screens/loading/load_bar.hpp"
 
@@ -9,19 +9,7 @@ namespace game {
 
 void StartUpWnd::UpdateSlider(float value) { ShowLoadProgress(*this, value); }
 
-void StartUpWnd::OnOpen() {
-    CheckPad();
-    EveryFrame([this](float dt) { Creep(dt); });
-}
-
-// Nothing reports between the last table and the finished level, and a bar that stands still looks like a hang.
-void StartUpWnd::Creep(float dt) {
-    constexpr float kLimit = 0.9f;
-    constexpr float kGapClosedPerSecond = 2;
-
-    const float share = Part<Image>("Fill").FillAmount();
-    if (share < kLimit) UpdateSlider(share + (kLimit - share) * kGapClosedPerSecond * dt);
-}
+void StartUpWnd::OnOpen() { CheckPad(); }
 
 void StartUpWnd::CheckPad() {
     if (!Utils::IsPad()) return;
