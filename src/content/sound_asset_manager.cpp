@@ -81,7 +81,10 @@ AudioClipPtr SoundAssetManager::Reload(const std::string& name) {
 bool SoundAssetManager::CheckFileExist(const std::string& path) const {
     ResmgrNative& resources = ResmgrNative::Instance();
     const std::string file = GroupPathOf(path);
-    return resources.CheckFileExist(Const::RES_GROUP1, file) || resources.CheckFileExist(Const::RES_GROUP, file);
+    if (resources.CheckFileExist(Const::RES_GROUP1, file) || resources.CheckFileExist(Const::RES_GROUP, file))
+        return true;
+    GameLog::Debug("(ResmgrNative) File {} Exist False", file);
+    return false;
 }
 
 void SoundAssetManager::Predown(const std::string& path) {

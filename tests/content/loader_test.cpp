@@ -69,6 +69,10 @@ TEST_F(ContentLoaders, ASoundOfTheGameGroupNeedsNoDownload) {
     EXPECT_TRUE(sounds.CheckFileExist("jingle"));
     EXPECT_EQ(Preload(sounds, "jingle"), 0);
     EXPECT_EQ(server.RequestCount(), 0u);
+
+    const support::LogCapture log;
+    EXPECT_FALSE(sounds.CheckFileExist("sounds/hum"));
+    EXPECT_TRUE(log.Contains("(ResmgrNative) File sounds/hum Exist False"));
 }
 
 TEST_F(ContentLoaders, AnImportedSongLoadsOnceAndTakesItsChartWithItWhenItIsGone) {

@@ -9,7 +9,7 @@ namespace {
 /// Cards are 230 apart, and the first starts out on the screen's left edge.
 class UiCarousel : public UiFixture {
 protected:
-    void Fill(int count) {
+    static Rows<ITableItem> Actors(int count) {
         Rows<ITableItem> actors;
         for (int id = 0; id < count; ++id) {
             const auto actor = std::make_shared<ActorData>();
@@ -17,7 +17,11 @@ protected:
             actor->DiamondAddPercent = 5 * id;
             actors.push_back(actor);
         }
-        carousel.CreateScrollItems(actors, {owner, [this](const auto& row) { selected.push_back(row->Key()); }});
+        return actors;
+    }
+
+    void Fill(int count) {
+        carousel.CreateScrollItems(Actors(count), {owner, [this](const auto& row) { selected.push_back(row->Key()); }});
         support::RunFrames();
     }
 
@@ -84,6 +88,14 @@ TEST_F(UiCarousel, TheChosenCardOfAListTooShortToReachTheMiddleStaysThere) {
     EXPECT_EQ(selected, std::vector{1});
     EXPECT_EQ(RowAt(540), 1);
     EXPECT_TRUE(CardAt(540).Part("CheckMark").ActiveSelf());
+}
+
+TEST_F(UiCarousel, AFillThatReportsItsChoicesLogsItsRowCount) {
+    const support::LogCapture log;
+    carousel.CreateScrollItems(Actors(3));
+    EXPECT_FALSE(log.Contains("m_dataCount:3"));
+    Fill(5);
+    EXPECT_TRUE(log.Contains("m_dataCount:5"));
 }
 
 TEST_F(UiCarousel, GlidesToATappedOrNamedCard) {

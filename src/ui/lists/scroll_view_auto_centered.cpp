@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/tween.hpp"
+#include "engine/core/log.hpp"
 
 namespace game {
 namespace {
@@ -36,6 +37,7 @@ void ScrollViewAutoCentered::CreateScrollItems(Rows<ITableItem> rows, SelectionC
     ClearItems();
     m_currentItems = std::move(rows);
     m_autoCenteredCallback = std::move(onSelected);
+    if (m_autoCenteredCallback) Log::Error("m_dataCount:" + std::to_string(m_currentItems.size()));
 
     for (int i = 0; i < m_poolCount; ++i) {
         auto& card = UIItem::Create<ActorItemCard>(&Content().Object());

@@ -14,6 +14,7 @@ class ScrollViewAutoCentered final : public Component, public DragListener {
 public:
     using SelectionCallback = Callback<void(const std::shared_ptr<ITableItem>&)>;
 
+    /// With a callback, the number of rows is logged.
     void CreateScrollItems(Rows<ITableItem> rows, SelectionCallback onSelected = {});
 
     /// Glides to the first card in use whose row has this key, and selects it.
