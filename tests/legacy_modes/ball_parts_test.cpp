@@ -2,12 +2,14 @@
 #include "engine/animation/animator.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/render_settings.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/message_bus.hpp"
 #include "framework/my_data_manager.hpp"
 #include "gameplay/effects/modify_color.hpp"
 #include "legacy_modes/ball_runner/actions.hpp"
+#include "legacy_modes/ball_runner/ball_units.hpp"
 #include "legacy_modes/ball_runner/camera.hpp"
 #include "legacy_modes/ball_runner/obstacles.hpp"
 #include "legacy_modes/ball_runner/player.hpp"
@@ -18,6 +20,18 @@
 
 namespace game::ball {
 namespace {
+
+/// The ball of a run, dropped onto the level built last and set rolling there.
+Player& StartBall() {
+    GameManager::Instance().IsInGame = true;
+    PlayerMgr& actors = PlayerMgr::Instance();
+    actors.LoadPlayer(PlayerMgr::ActorInUse());
+    support::RunFrames(2);
+    Player& ball = *actors.CurrentPlayer;
+    ball.StartGame();
+    EXPECT_TRUE(support::RunUntil([&] { return ball.CanMove(); }, 3));
+    return ball;
+}
 
 TEST(BallColours, ANewThemeIsAnyOtherThanTheLast) {
     for (const int last : {0, 1, 2, 7}) {
@@ -128,6 +142,25 @@ children:
     EXPECT_NEAR(wings.LocalPosition().x - x, 0.5, 0.05);
 }
 
+TEST(BallActions, ABallLooksFlatOnlyInARunAndAStillJumpStaysDown) {
+    for (const auto& [inGame, offset] : {std::pair{false, 0.8f}, std::pair{true, 0.0f}}) {
+        GameManager::Instance().IsInGame = inGame;
+        SceneObject& ball = support::Build(R"(
+PlayerBall1: {renderer: Skin}
+children: [{name: Skin, MeshRenderer: {material: {color: "#FFFFFF"}, mesh: {shape: Box}}}]
+)");
+        support::RunFrames(1);
+        EXPECT_EQ(ball.Require("Skin").Require<MeshRenderer>().SharedMaterial()->GetFloat("_ViewDirYOffset"), offset)
+            << inGame;
+    }
+    GameManager::Instance().IsInGame = false;
+
+    SceneObject& still = support::Build("PlayerJump: {heightMin: [0, 0.2, 0], heightMax: [0, 1, 0], speed: 0}");
+    still.Require<PlayerJump>().SetCanAction(true);
+    support::RunSeconds(1);
+    EXPECT_EQ(still.LocalPosition().y, 0.2f);
+}
+
 TEST(BallActions, ASpinnerTurnsAtItsSpeedAndComesBackToItsBase) {
     Rotater& spin = support::Build("Rotater: {rotateSpeed: [90, 0, 0]}").Require<Rotater>();
     spin.AddRotateSpeed(2);
@@ -178,6 +211,68 @@ TEST(BallObstacleParts, AShownTurntableLetsTheCameraComeCloseWithoutCuttingIntoI
     CameraMgr::Instance().MainCamera = before;
 }
 
+TEST(BallObstacleParts, NotesBlocksAndBoardsTakeTheComingThemeAndABrokenBoardAppliesIt) {
+    ModifyColorManager& colours = support::Build("ModifyColorManager: {}").Require<ModifyColorManager>();
+    support::Build(R"(ModifyColor: {IsForSoundPoint2: true, gradient: {colors: ["#FF0000", "#00FF00", "#0000FF"]}})");
+    support::Build(R"(ModifyColor: {IsForObsBlock2: true, gradient: {colors: ["#000000", "#000000", "#FFFF00"]}})");
+    support::Build(R"(ModifyColor: {IsForObsBlock3: true, gradient: {colors: ["#000000", "#000000", "#00FFFF"]}})");
+    support::RunFrames(1);
+    colours.CalculateNextColors();
+    colours.LastColorIndexInChangeColorShow = 2;
+
+    const std::string painted = R"({MeshRenderer: {material: {color: "#808080"}, mesh: {shape: Box}}})";
+    SoundPoint& note = support::Build("{SoundPoint: {}, " + painted.substr(1)).Require<SoundPoint>();
+    note.ChangeMatColor();
+    EXPECT_EQ(note.Object().Require<MeshRenderer>().SharedMaterial(), colours.SoundPointMat);
+    EXPECT_EQ(colours.SoundPointMat->GetColor(), Color(0, 0, 1, 1));
+
+    const struct {
+        int number;
+        MaterialRef expected;
+        Color colour;
+    } blocks[] = {{1, nullptr, Color(0.5f, 0.5f, 0.5f, 1)},
+                  {2, colours.ObsBlock2Mat, Color(1, 1, 0, 1)},
+                  {3, colours.ObsBlock3Mat, Color(0, 1, 1, 1)}};
+    for (const auto& [number, expected, colour] : blocks) {
+        SceneObject& object = support::Build("{ObsBlock: {}, " + painted.substr(1));
+        const MaterialRef before = object.Require<MeshRenderer>().SharedMaterial();
+        object.Require<ObsBlock>().m_ObsBlockNum = number;
+        object.Require<ObsBlock>().ChangeMatColor();
+        const MaterialRef& now = object.Require<MeshRenderer>().SharedMaterial();
+        EXPECT_EQ(now, expected ? expected : before) << number;
+        EXPECT_NEAR(now->GetColor().r, colour.r, 0.01f) << number;
+        EXPECT_NEAR(now->GetColor().b, colour.b, 0.01f) << number;
+    }
+
+    // The board shows the coming theme; broken, it goes, lets the ball through and applies that theme.
+    SceneObject& board = Instantiate("InMap/ChangeColorShow");
+    ChangeColorShow& show = board.Require<ChangeColorShow>();
+    show.Init();
+    EXPECT_EQ(board.Require("Board").Require<MeshRenderer>().SharedMaterial()->GetColor(), Color(0, 0, 1, 1));
+    colours.LastColorIndexInChangeColorShow = 0;
+    show.SetColor();
+    EXPECT_FALSE(board.Require("Board").ActiveSelf());
+    EXPECT_FALSE(board.Require<BoxCollider>().Enabled());
+    EXPECT_EQ(colours.LastColorIndex(), 2) << "the theme it showed, not the one drawn since";
+}
+
+TEST(BallObstacleParts, OnlyAHammerRowOfFiveOrMoreWidensItsHeadAndAFanWithoutSparksSaysSo) {
+    for (const auto& [count, length, centre] : {std::tuple{4, 4.0f, -2.0f}, std::tuple{5, 5.0f, -2.5f}}) {
+        SceneObject& head = Instantiate("InMap/HamA");
+        head.Require<HamA>().SetHamBCount(count);
+        EXPECT_EQ(head.Require<BoxCollider>().Size().z, length) << count;
+        EXPECT_EQ(head.Require<BoxCollider>().Centre().z, centre) << count;
+    }
+
+    support::LogCapture log;
+    SceneObject& fan = support::Build(
+        "{TurntableFan: {thumb: Thumb, flash: Flash}, children: [{name: Thumb}, "
+        "{name: Flash, active: false}]}");
+    fan.Require<TurntableFan>().Play();
+    EXPECT_TRUE(log.Contains("particleSystem == null!!!"));
+    EXPECT_FALSE(fan.Require("Flash").ActiveSelf());
+}
+
 using BallCamera = BallFixture;
 
 TEST_F(BallCamera, TheAnchorShiftsWithTheRoadCentreUnlessAShiftIsBlocked) {
@@ -210,6 +305,45 @@ TEST_F(BallCamera, AnAttachedBallTakesItsAnchorAlongAtItsHeight) {
     anchor.m_localPosX = 1;
     anchor.ChangePosition();
     EXPECT_EQ(anchor.Object().LocalPosition(), Vec3(1, 5, 0)) << "on a flat road, at the ball's height";
+}
+
+TEST_F(BallCamera, TheLightStripLiesOnItsRoadRunsOnWhileTheBallMovesAndWaitsBehind) {
+    // The song's road has its right lane cut; a strip starts on it at 4 s with 1 s to run, 2 s before the road's
+    // end: 2 over 1 is above one, so one comes off and it runs at about the ball's speed.
+    Build("3¦2000\n1¦0¦2500¦0¦0¦1101¦9999\n1¦0¦4000¦0¦0¦0¦0¦0¦uvMover_1\n1¦0¦5400¦0¦0¦1101\n2¦6000");
+    Player& ball = StartBall();
+    PlayerMgr& actors = PlayerMgr::Instance();
+    ASSERT_TRUE(actors.LightWave);
+    SceneObject& strip = actors.LightWave->Object();
+    const SceneObject& anchor = actors.GudingTmp->Object();
+    EXPECT_FALSE(strip.ActiveSelf()) << "hidden until it starts";
+    EXPECT_EQ(strip.LocalScale(), Vec3(1)) << "on the intro's three lanes";
+
+    ASSERT_TRUE(support::RunUntil([&] { return ball.CurrentRoadNumber() == 2; }, 5));
+    EXPECT_EQ(strip.LocalScale(), Vec3(0.666f, 1, 1)) << "two lanes";
+    actors.LightWave->ChangePosImm();
+    EXPECT_NEAR(glm::distance(strip.LocalPosition(), anchor.LocalPosition() - Vec3(0, 0.29f, 0)), 0, 1e-4);
+
+    ASSERT_TRUE(support::RunUntil([&] { return strip.ActiveSelf(); }, 2));
+    const float shownAt = strip.LocalPosition().z;
+    const float ratio = StartSeconds(*Road(1).EndRoadRingData) - ball.PassTime() - 1;
+    ASSERT_GT(ratio, 1);
+    ASSERT_LT(ratio, 1.1f);
+    support::RunSeconds(0.3);
+    EXPECT_NEAR(strip.LocalPosition().z - shownAt, ball.ForwardSpeed() * ratio * 0.3f, 0.15f);
+
+    // While the ball is held the strip waits, and its time with it.
+    ball.SetCanMove(false);
+    const float held = strip.LocalPosition().z;
+    support::RunSeconds(1);
+    EXPECT_EQ(strip.LocalPosition().z, held);
+    EXPECT_TRUE(strip.ActiveSelf());
+    ball.SetCanMove(true);
+    support::RunSeconds(0.6);
+    EXPECT_TRUE(strip.ActiveSelf());
+    support::RunSeconds(0.2);
+    EXPECT_FALSE(strip.ActiveSelf());
+    EXPECT_NEAR(glm::distance(strip.LocalPosition(), anchor.LocalPosition() - Vec3(0, 0, 6)), 0, 1e-4);
 }
 
 TEST(BallWood, TheLogFillsWithTimeAndMissesAndBreaksOnlyFromTheDangerBand) {
@@ -257,6 +391,65 @@ TEST_F(BallObstacles, EachFrontTriggerOpensTheNextSplitBox) {
     for (int front = 0; front < 4; ++front) boxes.OnDepartFront();
     for (const Handle<Depart>& box : boxes.m_departList) EXPECT_TRUE(box->CanSplit());
     EXPECT_EQ(boxes.currentIndex, 3);
+}
+
+TEST_F(BallObstacles, LiftingBlocksWakeTenSecondsAheadAndTheFreeLaneStaysUpFromSix) {
+    Build("3¦2000\n1¦0¦12400¦0¦0¦1101\n1¦0¦12500¦0¦0¦0¦0¦1801\n2¦13000");
+    const ObsMove& lift = *Placed(Road(1), "ObsMove").at(0)->Get<ObsMove>();
+    ASSERT_EQ(lift.m_passArr, &lift.m_middleArr);
+    const auto height = [](const std::vector<Handle<ObsMoveBlock>>& lane) {
+        return lane[0]->Object().LocalPosition().y;
+    };
+    Player& ball = StartBall();
+
+    // More than 10 s ahead nothing stirs.
+    ASSERT_TRUE(support::RunUntil([&] { return ball.PassTime() >= 2.4f; }, 5));
+    for (const auto* lane : {&lift.m_leftTsArr, &lift.m_middleArr, &lift.m_rightArr}) EXPECT_EQ(height(*lane), 0);
+
+    // From 10 s to 6 s ahead every lane goes up and down, the free one too.
+    float freeTop = 0, freeAfterTop = 2, otherTop = 0;
+    for (int frame = 0; frame < 600 && ball.PassTime() < 6.4f; ++frame) {
+        support::RunFrames(1);
+        if (freeTop >= 1.7f) freeAfterTop = std::min(freeAfterTop, height(lift.m_middleArr));
+        freeTop = std::max(freeTop, height(lift.m_middleArr));
+        otherTop = std::max({otherTop, height(lift.m_leftTsArr), height(lift.m_rightArr)});
+    }
+    ASSERT_GE(ball.PassTime(), 6.4f) << "the ball is held";
+    EXPECT_EQ(freeTop, 1.7f);
+    EXPECT_LT(freeAfterTop, 1) << "it came down again";
+    EXPECT_GT(otherTop, 0.5f);
+
+    // From 6 s on the free lane rises and stays at the top; the others keep going.
+    ASSERT_TRUE(support::RunUntil([&] { return ball.PassTime() >= 8; }, 5));
+    float otherLow = 2;
+    for (int frame = 0; frame < 600 && ball.PassTime() < 11.5f; ++frame) {
+        support::RunFrames(1);
+        ASSERT_EQ(height(lift.m_middleArr), 1.7f) << ball.PassTime();
+        ASSERT_EQ(lift.m_middleArr[1]->Object().LocalPosition().y, 1.7f);
+        otherLow = std::min({otherLow, height(lift.m_leftTsArr), height(lift.m_rightArr)});
+    }
+    EXPECT_GE(ball.PassTime(), 11.5f) << "the ball is held";
+    EXPECT_LT(otherLow, 1);
+}
+
+TEST_F(BallObstacles, ASplitBoxOpensInAQuarterSecondOfTheBallsMovingTime) {
+    Build("3¦2000\n1¦0¦6000¦6200¦0¦0¦0¦1601\n2¦7000");
+    DepartData& boxes = RoadManager::Instance().departData;
+    ASSERT_GE(boxes.m_departList.size(), 2u);
+    Player& ball = StartBall();
+    const Depart& first = *boxes.m_departList[0];
+    const Vec3 closed = first.LeftTs->LocalPosition();
+    boxes.OnDepartFront();
+    ball.SetCanMove(false);
+    support::RunSeconds(0.5);
+    EXPECT_EQ(first.LeftTs->LocalPosition(), closed) << "held with the ball";
+    ball.SetCanMove(true);
+    support::RunSeconds(0.125);
+    EXPECT_NEAR(first.Percent(), 0.5f, 0.1f) << "in steps of the physics";
+    support::RunSeconds(0.15);
+    EXPECT_EQ(first.LeftTs->LocalPosition(), Vec3(-0.425f, 0, 0));
+    EXPECT_EQ(first.RightTs->LocalPosition(), Vec3(0.425f, 0, 0));
+    EXPECT_EQ(boxes.m_departList[1]->LeftTs->LocalPosition(), closed) << "the next waits for its own trigger";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "gameplay/run/game_manager.hpp"
 #include "legacy_modes/hair_runner/character.hpp"
+#include "legacy_modes/hair_runner/hazards.hpp"
 #include "legacy_modes/hair_runner/player_controller.hpp"
 #include "support/engine.hpp"
 
@@ -65,6 +66,39 @@ TEST_F(Runner, AFlatSawCutsTheHairThatSheDragsOverItButNotHer) {
     EXPECT_GT(left, 3);
     EXPECT_LT(left, 14);
     EXPECT_EQ(GameManager::Instance().Score, left * 5);
+}
+
+}  // namespace
+}  // namespace game::hair
+
+namespace game::hair {
+namespace {
+
+TEST_F(Runner, ASawAtHerBodyTakesAllHerHairAndOnlyABareHeadEndsTheRun) {
+    int bareHeads = 0;
+    Owner owner;
+    SawColldierDecide::MetBareHead.Connect(owner, [&] { ++bareHeads; });
+    GameManager::Instance().SetScore(70);
+    SceneObject& body = *runner->Search("FemalePlayer");
+    SceneObject& saw = Instantiate("Item/Gear");
+    const Vec3 away = body.Position() + Vec3(0, 0, 20);
+    saw.SetPosition(away);
+    RunFrames();
+
+    saw.SetPosition(body.Position());
+    RunFrames();
+    EXPECT_EQ(runner->Require<Character>().HairLength(), 0);
+    EXPECT_EQ(GameManager::Instance().Score, 0);
+    EXPECT_EQ(bareHeads, 0) << "she had hair to lose";
+
+    // Bald, she meets it as she would with hair: the score goes to nothing, and only now is she stopped.
+    GameManager::Instance().SetScore(35);
+    saw.SetPosition(away);
+    RunFrames();
+    saw.SetPosition(body.Position());
+    RunFrames();
+    EXPECT_EQ(GameManager::Instance().Score, 0);
+    EXPECT_EQ(bareHeads, 1);
 }
 
 }  // namespace

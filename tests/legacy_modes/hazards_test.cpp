@@ -82,15 +82,18 @@ TEST(Stairs, ASegmentOfNoLengthLaysNothingAndChartRowsAreFiledByLane) {
     EXPECT_EQ(spawner._stairDataDic.at(4)[0].StartTime, 500);
 }
 
-TEST(Saws, TurnTheSameEachFrameAndSlideForTheStoredTime) {
-    MyDataManager::SawMoveSpeed.Set(0.5f);
-    SceneObject& saw = Build(R"(
+TEST(Saws, TurnTheSameEachFrameAndSlideForTheStoredTimeOrTheirOwn) {
+    // Half a second in: at the end of a stored half second each way, or a sixth of the way on its own 3 s.
+    for (const auto& [stored, x] : {std::pair{0.5f, 2.0f}, std::pair{-1.0f, 1.0f / 3}}) {
+        MyDataManager::SawMoveSpeed.Set(stored);
+        SceneObject& saw = Build(R"(
 SawAni: {_saw: Slide, _rotateSaw: Blade, _needMoveSaw: true, _targetDistance: 2, _duration: 3, _ratateRate: 2, _rotateType: Z}
 children: [{name: Slide}, {name: Blade}]
 )");
-    RunFrames(30);
-    EXPECT_NEAR(saw.Require("Blade").LocalEuler().z, 60, 0.01);
-    EXPECT_NEAR(saw.Require("Slide").LocalPosition().x, 2, 0.05) << "half a second each way";
+        RunFrames(30);
+        EXPECT_NEAR(saw.Require("Blade").LocalEuler().z, 60, 0.01);
+        EXPECT_NEAR(saw.Require("Slide").LocalPosition().x, x, 0.05) << stored;
+    }
     MyDataManager::SawMoveSpeed.Set(-1);
 }
 

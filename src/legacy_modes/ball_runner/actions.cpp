@@ -69,7 +69,7 @@ void PlayerJump::Jump(float dt) {
 
 void PlayerBall1::Fields(FieldList& fields) { fields("renderer", m_meshRenderer); }
 
-void PlayerBall1::OnFirstFrame() {
+void PlayerBall1::CheckInGame() {
     if (!m_meshRenderer) return;
     const float offset = GameManager::Instance().IsInGame ? kInRunViewOffset : kPreviewViewOffset;
     m_meshRenderer->SharedMaterial()->SetFloat("_ViewDirYOffset", offset);

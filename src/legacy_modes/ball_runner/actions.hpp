@@ -66,7 +66,8 @@ public:
     void Fields(FieldList& fields) override;
 
 private:
-    void OnFirstFrame() override;
+    void OnFirstFrame() override { CheckInGame(); }
+    void CheckInGame();
 
     Handle<Renderer> m_meshRenderer;
 };

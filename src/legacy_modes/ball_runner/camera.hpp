@@ -75,6 +75,7 @@ private:
 class LightWave final : public Component {
 public:
     void Show(float deltaTime, float delayTime);
+    void SetActive(bool active) { Object().SetActive(active); }
     void ChangePosByEnterRoad();
     void ChangePosImm();
 

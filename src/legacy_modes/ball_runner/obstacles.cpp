@@ -83,7 +83,7 @@ void HamA::OnSetHamBCount() {
     m_collider->SetCentre(centre);
 }
 
-void Depart::OnCreate() {
+void Depart::OnFirstFrame() {
     if (LeftTs) m_oriLeftBoxPos = LeftTs->LocalPosition();
     if (RightTs) m_oriRightBoxPos = RightTs->LocalPosition();
 }
@@ -196,7 +196,8 @@ void ObsMove::FixedUpdate(float dt) {
 }
 
 void ChangeColorShow::Fields(FieldList& fields) {
-    fields("board", m_boardGo)("brokenEffect", m_brokenEffect)("brokeEffects", m_brokeEffectArr);
+    fields("renderer", m_meshRenderer)("board", m_boardGo)("brokenEffect", m_brokenEffect);
+    fields("brokenEffectTs", m_brokenEffectTs)("brokeEffects", m_brokeEffectArr);
 }
 
 void ChangeColorShow::Init() {
@@ -206,10 +207,7 @@ void ChangeColorShow::Init() {
     const Color colour = colours->SoundPoint2ModifyColor
                              ? ThemeColor(colours->SoundPoint2ModifyColor->gradient, m_changeColorIndex)
                              : Color{1, 1, 1, 1};
-    if (m_boardGo) {
-        if (auto* renderer = m_boardGo->GetInChildren<Renderer>(Inactive::Include))
-            renderer->OwnMaterial()->SetColor(colour);
-    }
+    if (m_meshRenderer) m_meshRenderer->OwnMaterial()->SetColor(colour);
     for (const Handle<ParticleSystem>& particles : m_brokeEffectArr) {
         if (particles) particles->startColor = colour;
     }
@@ -225,10 +223,7 @@ void ChangeColorShow::SetColor() {
 
 void ChangeColorShow::Update(float dt) {
     if (!m_canMove) return;
-    if (m_brokenEffect) {
-        SceneObject& effect = m_brokenEffect->Object();
-        effect.Translate(kForward * (dt * (Ball() ? Ball()->ForwardSpeed() : 0)));
-    }
+    if (m_brokenEffectTs) m_brokenEffectTs->Translate(kForward * (dt * (Ball() ? Ball()->ForwardSpeed() : 0)));
     m_timing += dt;
     if (m_timing >= m_delayTime) m_canMove = false;
 }
@@ -238,7 +233,7 @@ void Turntable::OnFirstFrame() {
     if (m_normalTurntableGo) m_normalTurntableGo->SetActive(!newLook);
     if (m_newTurntableGo) m_newTurntableGo->SetActive(newLook);
     SceneObject* shown = (newLook ? m_newTurntableGo : m_normalTurntableGo).Get();
-    SceneObject* chassis = shown ? shown->Search("chassis") : nullptr;
+    SceneObject* chassis = shown ? shown->Find("chassis") : nullptr;
     m_rotate = chassis ? chassis->Get<Rotater>() : nullptr;
     if (m_rotate) m_rotate->SetRotateSpeed(m_rotate->BaseSpeed() * Random().Range(0.85f, 1.5f));
 }

@@ -12,6 +12,7 @@
 namespace engine {
 class ParticleSystem;
 class BoxCollider;
+class Renderer;
 }  // namespace engine
 
 namespace game::ball {
@@ -107,7 +108,7 @@ public:
     Handle<SceneObject> LeftTs, RightTs;
 
 private:
-    void OnCreate() override;
+    void OnFirstFrame() override;
     void FixedUpdate(float dt) override;
 
     static constexpr Vec3 m_localLeftPos{-0.425f, 0, 0};
@@ -179,8 +180,11 @@ public:
     void Init();
     void SetColor();
 
+    Handle<Renderer> m_meshRenderer;
     Handle<SceneObject> m_boardGo;
     Handle<ParticleSystem> m_brokenEffect;
+    /// What keeps pace with the ball once the board is broken: the burst, in the board's own template.
+    Handle<SceneObject> m_brokenEffectTs;
     std::vector<Handle<ParticleSystem>> m_brokeEffectArr;
 
 private:

@@ -117,15 +117,17 @@ void SawColldierDecide::OnTriggerEnter(Collider& other) {
 
     CutSound();
     DynamicHair* chain = touched.GetInChildren<DynamicHair>(Inactive::Include);
-    if (!chain || chain->GetCurrentLength() == 0) return MetBareHead();
+    if (!chain) return MetBareHead();
+    const int length = chain->GetCurrentLength();
     FlagCameraDistance();
     if (PlayerController* controller = PlayerController::Instance; controller && controller->CharacterSc) {
-        controller->CharacterSc->ExecuteCutHair(chain->GetCurrentLength());
+        controller->CharacterSc->ExecuteCutHair(length);
     } else {
-        chain->CutHair(chain->GetCurrentLength());
+        chain->CutHair(length);
     }
     Burst(touched.Position());
     GameManager::Instance().SetScore(0);
+    if (length == 0) MetBareHead();
 }
 
 void TempSawCollider::OnFirstFrame() {
