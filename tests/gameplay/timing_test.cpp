@@ -71,10 +71,11 @@ TEST_P(RunTiming, PausesStallsAndSpellsInTheBackgroundDoNotAddUp) {
 TEST_P(RunTiming, UnevenFramesMissNoNote) {
     driver->pilotOn = true;
     RandomSource jitter(7);
-    // At most twice as many frames as the longest run takes at the full rate.
-    for (int frame = 0; Mover().IsRunning(); ++frame) {
-        ASSERT_LT(frame, 200 * 2 * 60) << "the run never ended";
-        driver->RunFrame(driver->FrameSeconds() * jitter.Range(0.2f, 1.8f));
+    for (double played = 0; Mover().IsRunning();) {
+        ASSERT_LT(played, 400) << "the run never ended";
+        const double frame = driver->FrameSeconds() * jitter.Range(0.2f, 1.8f);
+        driver->RunFrame(frame);
+        played += frame;
     }
     EXPECT_EQ(landings, hops);
     EXPECT_LT(worstLandingMs, kToleranceMs);
