@@ -24,6 +24,13 @@ Text& LabelOf(SceneObject& part) {
     return *label;
 }
 
+/// A text written from code, which no longer follows the language.
+Text& UnlocalisedLabel(SceneObject& part) {
+    Text& label = LabelOf(part);
+    if (auto* localised = label.Object().Get<LocalizationText>()) localised->key.clear();
+    return label;
+}
+
 }  // namespace
 
 SceneObject* View::Control(std::string_view path, Inactive inactive) const {
@@ -54,10 +61,10 @@ void View::BindPointerDown(PartRef part, std::function<void()> action) const {
     EventTriggerListener::Get(object).onPointerDown = WhileUsable(ViewOwner(), object, std::move(action));
 }
 
-void View::SetText(PartRef part, std::string text) const {
-    Text& label = LabelOf(Part(part));
-    if (auto* localised = label.Object().Get<LocalizationText>()) localised->key.clear();
-    label.SetText(std::move(text));
+void View::SetText(PartRef part, std::string text) const { UnlocalisedLabel(Part(part)).SetText(std::move(text)); }
+
+void View::SetPlayerText(PartRef part, std::string text) const {
+    UnlocalisedLabel(Part(part)).SetPlayerText(std::move(text));
 }
 
 void View::SetTextKey(PartRef part, std::string_view key) const {

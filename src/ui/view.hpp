@@ -57,6 +57,10 @@ public:
     void SetText(PartRef part, std::string text) const;
     void SetText(PartRef part, int number) const { SetText(part, std::to_string(number)); }
 
+    /// The same with a text of the player's own, such as a file's name, in which a character that no font has is no
+    /// fault of the game's.
+    void SetPlayerText(PartRef part, std::string text) const;
+
     /// The same with the localised text of a key, which then follows the language.
     void SetTextKey(PartRef part, std::string_view key) const;
 

@@ -36,6 +36,7 @@ TEST_F(ContentLoaders, BuiltInChartsAnswerAtOnceAndBeforeTheServers) {
     EXPECT_THAT(reports, ElementsAre(1, 2));
     Drain();
     EXPECT_THAT(reports, testing::UnorderedElementsAre(1, 2, 0, -1));
+    ASSERT_TRUE(notes.Load("home") && notes.Load("away")) << "a chart was never loaded";
     EXPECT_EQ(*notes.Load("home"), "built in");
     EXPECT_EQ(*notes.Load("away"), "served");
     EXPECT_EQ(notes.Load("nowhere"), nullptr);

@@ -120,7 +120,7 @@ class DiyAnalyser : public testing::Test {
 protected:
     void Load(AudioClipPtr clip) {
         m_tambrel.NewSong(std::move(clip));
-        while (!m_tambrel.SongLoaded()) support::RunFrames();
+        ASSERT_TRUE(support::RunUntil([this] { return m_tambrel.SongLoaded(); })) << "the song never loaded";
     }
 
     Tambrel& m_tambrel = SceneObject::Create("Analyser").Add<Tambrel>();

@@ -124,8 +124,12 @@ protected:
 
     static ChartState Chart(const Recording& recording, const std::string& name) {
         const auto state = Begin(recording, name);
-        while (*state == ChartState::Writing) support::RunFrames();
+        Finish(*state);
         return *state;
+    }
+
+    static void Finish(const ChartState& state) {
+        EXPECT_TRUE(support::RunUntil([&] { return state != ChartState::Writing; })) << "the chart was never written";
     }
 
     static std::optional<std::string> Stored(const std::string& name) {
@@ -162,7 +166,7 @@ TEST_F(DiyChartController, ANewerClipEndsAnOlderOneAtAnyStage) {
     const auto aboutToWrite = Begin(m_drums, "about to write");
     {
         const support::LogCapture log;
-        while (!log.Contains("CLIP Length")) support::RunFrames();
+        ASSERT_TRUE(support::RunUntil([&] { return log.Contains("CLIP Length"); })) << "the analysis never began";
     }
     EXPECT_EQ(Chart(m_drums, "newest"), ChartState::Written);
 
@@ -179,7 +183,7 @@ TEST_F(DiyChartController, ACutFileCountsForWhatItHolds) {
     const auto clip = AudioClip::FromBytes("cut", bytes.substr(0, bytes.size() / 2));
 
     const auto state = BasicController::Instance().SetAudioClip(clip);
-    while (*state == ChartState::Writing) support::RunFrames();
+    Finish(*state);
     EXPECT_EQ(*state, ChartState::TooShort);
 }
 

@@ -14,7 +14,8 @@ TEST_P(DrawBudget, NoFrameOfASongTakesMoreThan150Calls) {
     driver->pilotOn = true;
 
     Display::FrameStats most;
-    while (!IsOpen(RunWindow::Results)) {
+    for (double played = 0; !IsOpen(RunWindow::Results); played += 0.5) {
+        ASSERT_LT(played, 300) << "the run never reached its results";
         driver->RunFor(0.5);
         ASSERT_TRUE(deaths.empty());
         Display::DrawOffscreen(54, 96);

@@ -71,7 +71,12 @@ TEST_P(RunTiming, PausesStallsAndSpellsInTheBackgroundDoNotAddUp) {
 TEST_P(RunTiming, UnevenFramesMissNoNote) {
     driver->pilotOn = true;
     RandomSource jitter(7);
-    while (Mover().IsRunning()) driver->RunFrame(driver->FrameSeconds() * jitter.Range(0.2f, 1.8f));
+    for (double played = 0; Mover().IsRunning();) {
+        ASSERT_LT(played, 400) << "the run never ended";
+        const double frame = driver->FrameSeconds() * jitter.Range(0.2f, 1.8f);
+        driver->RunFrame(frame);
+        played += frame;
+    }
     EXPECT_EQ(landings, hops);
     EXPECT_LT(worstLandingMs, kToleranceMs);
 }

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/storage/digest.hpp"
+#include "support/engine.hpp"
 
 namespace support {
 namespace {
@@ -95,8 +97,12 @@ ContentServer::ContentServer() : m_state(std::make_unique<State>()) {
     state.server.Get("/Public/(.*)",
                      [&state](const auto& request, auto& response) { state.Answer(request, response); });
     state.port = state.server.bind_to_any_port("127.0.0.1");
+    if (state.port < 0) throw std::runtime_error("the content server cannot listen on loopback");
     state.thread = std::thread([&state] { state.server.listen_after_bind(); });
-    while (!state.server.is_running()) std::this_thread::yield();
+    if (!WaitUntil([&state] { return state.server.is_running(); }, 10)) {
+        Stop();
+        throw std::runtime_error("the content server never began to listen");
+    }
 }
 
 ContentServer::~ContentServer() { Stop(); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -69,6 +70,15 @@ bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds) {
         RunFrames();
     }
     return condition();
+}
+
+bool WaitUntil(const std::function<bool()>& condition, double timeoutSeconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::yield();
+    }
+    return true;
 }
 
 void Tap(Vec2 point) { Drag(point, point, 0); }

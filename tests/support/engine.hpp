@@ -27,6 +27,10 @@ void RunSeconds(double seconds);
 /// False if the condition still fails after that much game time. Waits for background work in real time.
 bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds = 30);
 
+/// False if the condition still fails after that much real time, for what another thread does. The condition is
+/// asked again and again, so it may also be what moves things along.
+bool WaitUntil(const std::function<bool()>& condition, double timeoutSeconds = 30);
+
 /// Real pointer events, in logical pixels. Each runs the frames that it takes.
 void Tap(engine::Vec2 point);
 void Drag(engine::Vec2 from, engine::Vec2 to, double seconds);

@@ -65,7 +65,7 @@ void DIYSongCard::OnSetTableItem() {
     // A file of the music folder is named by its path, which has no id yet; an imported song by its clip, whose name
     // may hold a dot of its own.
     const bool isFile = m_songData && m_songData->SongId == 0;
-    SetText("songName", !m_songData ? "" : isFile ? StemOf(m_songData->Name) : m_songData->Name);
+    SetPlayerText("songName", !m_songData ? "" : isFile ? StemOf(m_songData->Name) : m_songData->Name);
 }
 
 void DIYSongCard::OnClickSelf() {

@@ -31,7 +31,7 @@ void DIYSongCofirmWnd::AskToImport(std::string path) {
     });
 }
 
-void DIYSongCofirmWnd::SetChestData(const std::string& path) { SetText("musicNameTxt", StemOf(path)); }
+void DIYSongCofirmWnd::SetChestData(const std::string& path) { SetPlayerText("musicNameTxt", StemOf(path)); }
 
 void DIYSongCofirmWnd::CloseEvent() {
     if (closeEvent) closeEvent();

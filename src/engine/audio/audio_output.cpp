@@ -1,12 +1,17 @@
 #include "engine/audio/audio_output.hpp"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 #include <fmt/core.h>
 
 #include <array>
 #include <condition_variable>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <set>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -29,6 +34,28 @@ constexpr int kBlocksInDevice = 1;
 
 using Block = std::array<float, kBlockFrames * Mixer::kChannels>;
 
+/// The sound library writes each step of a failed search for a device to the terminal, and again at every try to
+/// reopen one. Its words go to the log instead, each only once.
+void LogSoundLibrary(const char* file, int line, const char* function, int error, const char* format, ...) {
+    static std::mutex lock;
+    static std::set<std::string> told;
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    std::string said = fmt::format("ALSA: {} ({}:{}, {})", text.data(), file, line, function);
+    if (error != 0) said += fmt::format(": {}", snd_strerror(error));
+    const std::scoped_lock guard(lock);
+    if (told.insert(said).second) Log::Info(said);
+}
+
+/// One line on the terminal, besides the log, for a player who wonders why the game is quiet.
+void SaySilent(std::string_view line) {
+    static std::once_flag said;
+    if (!Log::Verbose()) std::call_once(said, [line] { fmt::print(stderr, "tempotide: {}\n", line); });
+}
+
 /// A thread of ours decodes and mixes ahead, so that the device's own thread only copies. Blocks are numbered by their
 /// place in the device's time: one that is not ready is dropped, and the music stays in time.
 class SdlOutput final : public AudioOutput {
@@ -40,11 +67,13 @@ public:
 
     /// False if the system has no sound. Without a device it answers true, and waits for one.
     bool Open() {
+        snd_lib_error_set_handler(LogSoundLibrary);
         m_subsystemStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (!m_subsystemStarted) return false;
         m_mixingThread = std::jthread([this](const std::stop_token& stop) { MixAhead(stop); });
         if (!OpenDevice()) {
             Log::Warning(fmt::format("No sound device, so the game is silent: {}", SDL_GetError()));
+            SaySilent("no sound device, so the game is silent");
             m_lost = true;
         }
         return true;
@@ -173,6 +202,7 @@ std::unique_ptr<AudioOutput> OpenAudioOutput() {
     auto output = std::make_unique<SdlOutput>();
     if (output->Open()) return output;
     Log::Warning(fmt::format("No sound, so the game is silent: {}", SDL_GetError()));
+    SaySilent("no sound device, so the game is silent");
     return nullptr;
 }
 

@@ -31,12 +31,18 @@ Bitmap Padded(const Bitmap& source) {
     return padded;
 }
 
-/// White, with a clear pixel all round for the edge to fade into.
+/// White, or in its own colours, with a clear pixel all round for the edge to fade into.
 Bitmap ToBitmap(const GlyphImage& glyph) {
     Bitmap bitmap = Bitmap::Filled(glyph.width + 2, glyph.height + 2, kWhite.WithAlpha(0));
     for (int y = 0; y < glyph.height; ++y) {
         for (int x = 0; x < glyph.width; ++x) {
-            bitmap.bytes[4 * ((y + 1) * bitmap.width + x + 1) + 3] = glyph.coverage[y * glyph.width + x];
+            const int from = y * glyph.width + x;
+            uint8_t* pixel = &bitmap.bytes[4 * ((y + 1) * bitmap.width + x + 1)];
+            if (glyph.Coloured()) {
+                std::copy_n(&glyph.pixels[4 * from], 4, pixel);
+            } else {
+                pixel[3] = glyph.coverage[from];
+            }
         }
     }
     return bitmap;
@@ -107,7 +113,8 @@ const Atlas::Glyph& Atlas::Find(const GlyphRequest& request) {
     const float column = 1.0f / request.oversampling;
     const auto height = static_cast<float>(bitmap.height);
     return entry->second = {Add(bitmap),
-                            {(image.left - 1) * column, image.top + 1 - height, bitmap.width * column, height}};
+                            {(image.left - 1) * column, image.top + 1 - height, bitmap.width * column, height},
+                            image.Coloured()};
 }
 
 const Atlas::Picture& Atlas::Find(const Sprite& sprite, float scale, SpriteLook look) {

@@ -40,6 +40,9 @@ public:
 
         /// In pixels from the pen's position. Empty for a blank.
         Rect area;
+
+        /// It has colours of its own, and is drawn in white rather than in its text's colour.
+        bool coloured = false;
     };
 
     /// Pictures drawn for an atlas that had no room left for them, by sprite, look and scale.

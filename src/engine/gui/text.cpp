@@ -92,12 +92,12 @@ void Text::Paint(Painter& painter) {
 
     const auto faded = [this](Color color) { return color.WithAlpha(color.a * Alpha()); };
     const float spread = m_outline.width * Lines().size / m_style.size;
-    if (m_shadow) PaintLines(painter, m_shadow->offset, spread, faded(m_shadow->color));
-    if (spread > 0) PaintLines(painter, {0, 0}, spread, faded(m_outline.color));
-    PaintLines(painter, {0, 0}, 0, GetColor());
+    if (m_shadow) PaintLines(painter, m_shadow->offset, spread, faded(m_shadow->color), true);
+    if (spread > 0) PaintLines(painter, {0, 0}, spread, faded(m_outline.color), true);
+    PaintLines(painter, {0, 0}, 0, GetColor(), false);
 }
 
-void Text::PaintLines(Painter& painter, Vec2 offset, float spread, Color color) const {
+void Text::PaintLines(Painter& painter, Vec2 offset, float spread, Color color, bool underneath) const {
     const TextLayout& layout = Lines();
     const float emPixels = Clamp(std::round(layout.size * painter.RasterScale() * 4) / 4, 1.0f, kLargestEmPixels);
     const float unitsPerPixel = layout.size / emPixels;
@@ -113,10 +113,13 @@ void Text::PaintLines(Painter& painter, Vec2 offset, float spread, Color color) 
             request.face = shaped.face;
             request.index = shaped.index;
             const Atlas::Glyph& glyph = painter.GetAtlas().Find(request);
-            if (glyph.area.width == 0) continue;
+            // A picture such as an emoji is left out of the outline and the shadow, which would only show as a
+            // blot of its colours behind it.
+            if (glyph.area.width == 0 || (glyph.coloured && underneath)) continue;
             const Vec2 corner = origin + shaped.position * layout.size + glyph.area.Min() * unitsPerPixel;
             const Rect area{corner.x, corner.y, glyph.area.width * unitsPerPixel, glyph.area.height * unitsPerPixel};
-            painter.Quad(area, {.color = color, .area = area, .picture = glyph.uv});
+            const Color tint = glyph.coloured ? kWhite.WithAlpha(color.a) : color;
+            painter.Quad(area, {.color = tint, .area = area, .picture = glyph.uv});
         }
     }
 }
@@ -130,7 +133,7 @@ void Text::PaintWithCaret(Painter& painter) const {
     const float shown = Clamp(caret, area.x, area.Max().x - width);
 
     const Painter::Cut box(painter, {{area.Min(), {1, 0}}, {area.Max(), {-1, 0}}});
-    PaintLines(painter, {shown - caret, 0}, 0, GetColor());
+    PaintLines(painter, {shown - caret, 0}, 0, GetColor(), false);
     if (std::fmod(Time::Unscaled(), kCaretBlinkSeconds) < kCaretBlinkSeconds * 0.6) {
         painter.Quad({shown, origin.y - layout.size * 0.2f, width, layout.size * 1.15f}, {GetColor()});
     }

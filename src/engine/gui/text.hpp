@@ -49,7 +49,8 @@ protected:
 
 private:
     void Changed();
-    void PaintLines(Painter& painter, Vec2 offset, float spread, Color color) const;
+    /// `underneath` for the shadow and the outline, which are painted before the text itself.
+    void PaintLines(Painter& painter, Vec2 offset, float spread, Color color, bool underneath) const;
     void PaintWithCaret(Painter& painter) const;
     const ShapedText& Shaped() const;
 

@@ -7,10 +7,13 @@
 #include FT_STROKER_H
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
+
+#include "engine/core/math.hpp"
 
 namespace engine {
 namespace {
@@ -18,12 +21,14 @@ namespace {
 const std::filesystem::path kFontFolder = "/usr/share/fonts/truetype";
 constexpr std::string_view kChineseFile = "wqy/wqy-microhei.ttc";
 
-/// The first two are those of `Font`. All of Noto's other scripts follow the last.
+/// The first two are those of `Font`. The emoji come before the symbols, so that a character that both have is drawn
+/// in colour, as players know it from their phones. All of Noto's other scripts follow the last.
 constexpr std::string_view kPreferredFiles[] = {"comfortaa/Comfortaa-Bold.ttf",
                                                 "comfortaa/Comfortaa-Regular.ttf",
                                                 "noto/NotoSans-Bold.ttf",
                                                 "noto/NotoSansArabic-Bold.ttf",
                                                 kChineseFile,
+                                                "noto/NotoColorEmoji.ttf",
                                                 "noto/NotoSansSymbols-Bold.ttf",
                                                 "noto/NotoSansSymbols2-Regular.ttf"};
 constexpr int kFirstFallback = 2;
@@ -129,6 +134,82 @@ Glyph Spread(Glyph glyph, float pixels) {
     return FT_Glyph_StrokeBorder(&border, created, false, false) == 0 ? Glyph(border) : std::move(glyph);
 }
 
+/// The weights by which the source's pixels make each of `to` pixels that span the same length. Each reaches over at
+/// least one source pixel, so that enlarging interpolates and reducing averages.
+std::vector<std::vector<std::pair<int, float>>> ResamplingWeights(int from, int to) {
+    const float step = static_cast<float>(from) / static_cast<float>(to);
+    const float reach = std::max(step, 1.0f);
+    std::vector<std::vector<std::pair<int, float>>> weights(static_cast<size_t>(to));
+    for (int i = 0; i < to; ++i) {
+        const float centre = (static_cast<float>(i) + 0.5f) * step;
+        const float low = centre - reach / 2;
+        const float high = centre + reach / 2;
+        float total = 0;
+        for (int source = std::max(0, static_cast<int>(std::floor(low))); source < from && source < high; ++source) {
+            const float overlap = std::min(high, source + 1.0f) - std::max(low, static_cast<float>(source));
+            if (overlap <= 0) continue;
+            weights[i].emplace_back(source, overlap);
+            total += overlap;
+        }
+        for (auto& weight : weights[i]) weight.second /= total;
+    }
+    return weights;
+}
+
+/// A colour bitmap of blue, green, red and premultiplied alpha, brought to a size and made straight red, green, blue
+/// and alpha.
+GlyphImage ResampleColour(const FT_Bitmap& source, float scaleX, float scaleY) {
+    const int width = std::max(1, static_cast<int>(std::lround(source.width * scaleX)));
+    const int height = std::max(1, static_cast<int>(std::lround(source.rows * scaleY)));
+    const auto across = ResamplingWeights(static_cast<int>(source.width), width);
+    const auto down = ResamplingWeights(static_cast<int>(source.rows), height);
+
+    // Across first, still premultiplied, so that clear pixels lend no colour.
+    std::vector<Vec4> rows(static_cast<size_t>(width) * source.rows);
+    for (unsigned y = 0; y < source.rows; ++y) {
+        const uint8_t* row = source.buffer + static_cast<ptrdiff_t>(y) * source.pitch;
+        for (int x = 0; x < width; ++x) {
+            Vec4 sum{};
+            for (const auto& [from, weight] : across[x]) {
+                const uint8_t* pixel = row + 4 * from;
+                sum += Vec4(pixel[2], pixel[1], pixel[0], pixel[3]) * weight;
+            }
+            rows[y * width + x] = sum;
+        }
+    }
+    GlyphImage image{width, height};
+    image.coverage.resize(static_cast<size_t>(width) * height);
+    image.pixels.resize(image.coverage.size() * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            Vec4 sum{};
+            for (const auto& [from, weight] : down[y]) sum += rows[from * width + x] * weight;
+            const size_t at = static_cast<size_t>(y) * width + x;
+            const float alpha = std::clamp(sum.w, 0.0f, 255.0f);
+            const float unpremultiply = alpha > 0 ? 255 / alpha : 0;
+            for (int i = 0; i < 3; ++i) {
+                image.pixels[4 * at + i] =
+                    static_cast<uint8_t>(std::clamp(sum[i] * unpremultiply, 0.0f, 255.0f) + 0.5f);
+            }
+            image.pixels[4 * at + 3] = image.coverage[at] = static_cast<uint8_t>(alpha + 0.5f);
+        }
+    }
+    return image;
+}
+
+/// A glyph of a font that holds pictures rather than outlines, scaled from its one size to the one asked for.
+GlyphImage RenderPicture(FT_Face face, const GlyphRequest& request) {
+    if (FT_Load_Glyph(face, request.index, FT_LOAD_COLOR) != 0) return {};
+    const FT_GlyphSlot slot = face->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP || slot->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
+    if (slot->bitmap.width == 0 || slot->bitmap.rows == 0) return {};
+    const float scale = request.emPixels / static_cast<float>(face->size->metrics.y_ppem);
+    GlyphImage image = ResampleColour(slot->bitmap, scale * request.oversampling, scale);
+    image.left = static_cast<int>(std::lround(slot->bitmap_left * scale * request.oversampling));
+    image.top = static_cast<int>(std::lround(slot->bitmap_top * scale));
+    return image;
+}
+
 GlyphImage Render(FT_Glyph outline) {
     FT_Glyph rendered = outline;
     if (FT_Glyph_To_Bitmap(&rendered, FT_RENDER_MODE_NORMAL, nullptr, false) != 0) return {};
@@ -159,12 +240,17 @@ std::optional<int> Faces::Find(char32_t character, Font font) {
 FT_Face Faces::Sized(int face, float emPixels) {
     const FT_Face opened = FaceList::Instance().Open(face);
     if (!opened) throw std::runtime_error("Cannot open the font " + FaceList::Instance().File(face).string());
-    FT_Set_Char_Size(opened, 0, Fixed26Dot6(emPixels), 0, 0);
+    if (FT_IS_SCALABLE(opened)) {
+        FT_Set_Char_Size(opened, 0, Fixed26Dot6(emPixels), 0, 0);
+    } else if (opened->num_fixed_sizes > 0) {
+        FT_Select_Size(opened, 0);
+    }
     return opened;
 }
 
 GlyphImage Faces::Rasterize(const GlyphRequest& request) {
     const FT_Face face = Sized(request.face, request.emPixels);
+    if (!FT_IS_SCALABLE(face)) return RenderPicture(face, request);
     if (FT_Load_Glyph(face, request.index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return {};
     const FT_Pos thickening = Fixed26Dot6(request.emPixels * Emboldening(request.face));
     FT_Outline_Embolden(&face->glyph->outline, thickening);

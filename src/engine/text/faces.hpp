@@ -12,6 +12,8 @@ namespace engine {
 
 /// A glyph as coverage, one byte to a pixel and the top row first.
 struct GlyphImage {
+    bool Coloured() const { return !pixels.empty(); }
+
     int width = 0;
     int height = 0;
 
@@ -19,6 +21,10 @@ struct GlyphImage {
     int left = 0;
     int top = 0;
     std::vector<uint8_t> coverage;
+
+    /// For a glyph with colours of its own, such as an emoji: red, green, blue and straight alpha to a pixel, whose
+    /// alpha is also the coverage. Empty for one that takes the colour of its text.
+    std::vector<uint8_t> pixels;
 };
 
 struct GlyphRequest {
@@ -44,7 +50,7 @@ int Primary(Font font);
 std::optional<int> Find(char32_t character, Font font);
 bool Has(int face, char32_t character);
 
-/// Set to this size. Throws if the file cannot be opened.
+/// Set to this size; a font of fixed sizes only, such as the emoji, to its own. Throws if the file cannot be opened.
 FT_FaceRec_* Sized(int face, float emPixels);
 
 GlyphImage Rasterize(const GlyphRequest& request);

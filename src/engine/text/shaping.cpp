@@ -1,11 +1,14 @@
 #include "engine/text/shaping.hpp"
 
+#include <fmt/core.h>
 #include <raqm.h>
 
 #include <algorithm>
 #include <memory>
 #include <span>
+#include <unordered_set>
 
+#include "engine/core/log.hpp"
 #include "engine/core/text.hpp"
 #include "engine/text/faces.hpp"
 
@@ -19,13 +22,34 @@ constexpr float kUnitsPerEm = kShapingPixels * 64;
 /// Accents and joiners have to be shaped in one run with the letter before them.
 bool ClingsToPrevious(char32_t c) { return (c >= 0x300 && c <= 0x36F) || (c > 0xA0 && IsInvisible(c)); }
 
+/// A character that no font has is drawn as the first font's box for a missing glyph. It is said once, as a warning:
+/// the texts of the player's own, such as the names of music files, may hold anything.
+int Missing(char32_t character, Font font) {
+    static std::unordered_set<char32_t> told;
+    if (!IsInvisible(character) && told.insert(character).second) {
+        Log::Warning(fmt::format("No font has U+{:04X}; it is drawn as a box", static_cast<uint32_t>(character)));
+    }
+    return Faces::Primary(font);
+}
+
 std::vector<int> ChooseFaces(std::u32string_view characters, Font font) {
     std::vector<int> faces;
     for (const char32_t character : characters) {
         const bool clings = !faces.empty() && ClingsToPrevious(character) && Faces::Has(faces.back(), character);
-        faces.push_back(clings ? faces.back() : Faces::Find(character, font).value_or(Faces::Primary(font)));
+        if (clings) {
+            faces.push_back(faces.back());
+        } else if (const std::optional<int> face = Faces::Find(character, font)) {
+            faces.push_back(*face);
+        } else {
+            faces.push_back(Missing(character, font));
+        }
     }
     return faces;
+}
+
+/// Shaped lengths are in 26.6 pixels of the size that the face was set to: the shaping size, or a picture font's own.
+float UnitsPerEm(FT_Face sized) {
+    return FT_IS_SCALABLE(sized) ? kUnitsPerEm : static_cast<float>(sized->size->metrics.y_ppem) * 64;
 }
 
 }  // namespace
@@ -38,9 +62,13 @@ ShapedLine ShapeLine(std::u32string_view characters, Font font) {
     const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
     raqm_set_text(shaper.get(), codes.data(), codes.size());
     raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
+    std::vector<float> units(faces.size());
     for (size_t start = 0, end = 0; start < faces.size(); start = end) {
         while (end < faces.size() && faces[end] == faces[start]) ++end;
-        raqm_set_freetype_face_range(shaper.get(), Faces::Sized(faces[start], kShapingPixels), start, end - start);
+        const FT_Face sized = Faces::Sized(faces[start], kShapingPixels);
+        std::fill(units.begin() + static_cast<ptrdiff_t>(start), units.begin() + static_cast<ptrdiff_t>(end),
+                  UnitsPerEm(sized));
+        raqm_set_freetype_face_range(shaper.get(), sized, start, end - start);
     }
     if (!raqm_layout(shaper.get())) return {};
 
@@ -48,9 +76,9 @@ ShapedLine ShapeLine(std::u32string_view characters, Font font) {
     const raqm_glyph_t* glyphs = raqm_get_glyphs(shaper.get(), &count);
     ShapedLine line;
     for (const raqm_glyph_t& glyph : std::span(glyphs, count)) {
-        const Vec2 position = Vec2(line.width, 0) + Vec2(glyph.x_offset, glyph.y_offset) / kUnitsPerEm;
-        line.glyphs.push_back(
-            {faces[glyph.cluster], glyph.index, glyph.cluster, position, glyph.x_advance / kUnitsPerEm});
+        const float perEm = units[glyph.cluster];
+        const Vec2 position = Vec2(line.width, 0) + Vec2(glyph.x_offset, glyph.y_offset) / perEm;
+        line.glyphs.push_back({faces[glyph.cluster], glyph.index, glyph.cluster, position, glyph.x_advance / perEm});
         line.width += line.glyphs.back().advance;
     }
     return line;

@@ -62,8 +62,14 @@ void NormalSongCard::SetSongData(SongPtr song) {
     m_songData = std::move(song);
     if (!m_songData) return;
 
-    SetText("NameTxt", m_songData->Name);
-    SetText("AuthorTxt", m_songData->Author);
+    // An imported song is named by the player's file.
+    if (m_songData->IsDIY()) {
+        SetPlayerText("NameTxt", m_songData->Name);
+        SetPlayerText("AuthorTxt", m_songData->Author);
+    } else {
+        SetText("NameTxt", m_songData->Name);
+        SetText("AuthorTxt", m_songData->Author);
+    }
     Part<GuiRect>("NameTxt").SetAnchoredPosition({});
     SpriteManager::Instance().SetCoverImage(Part<Image>("SongImg"), m_songData->Cover);
     ShowStars();

@@ -27,9 +27,15 @@ void SongCD::SetSongData(const SongData* song) {
     Object().SetActive(song != nullptr);
     if (!song) return;
 
-    m_songName->SetText(song->Name);
+    // An imported song is named by the player's file.
+    if (song->IsDIY()) {
+        m_songName->SetPlayerText(song->Name);
+        m_songAuthor->SetPlayerText(song->Author);
+    } else {
+        m_songName->SetText(song->Name);
+        m_songAuthor->SetText(song->Author);
+    }
     m_songName->Box().SetAnchoredPosition({});
-    m_songAuthor->SetText(song->Author);
     SpriteManager::Instance().SetCoverImage(*m_songImg, song->Cover);
     m_playMark->SetActive(song->IsUnLock());
     m_lockMark->SetActive(!song->IsUnLock());

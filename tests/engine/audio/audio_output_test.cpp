@@ -33,7 +33,9 @@ TEST(AudioOutput, TheDeviceGetsEachSampleAtItsPlaceOnTheTimeline) {
     auto output = OpenAudioOutput();
     ASSERT_TRUE(output);
     output->Follow(2);
-    while (output->LastReading().value_or(AudioOutput::Reading{}).played < 0.3) std::this_thread::yield();
+    ASSERT_TRUE(support::WaitUntil([&] {
+        return output->LastReading().value_or(AudioOutput::Reading{}).played >= 0.3;
+    })) << "the device never played";
     output.reset();
 
     const std::string bytes = ReadFile(path).value();
@@ -80,10 +82,10 @@ long TimesGone(const support::LogCapture& log) {
 }
 
 TEST_F(AudioOutputOnAFullDisk, ADeviceThatGoesIsLoggedOnceAndTheClockRunsOn) {
-    while (!log.Contains("The sound device has gone")) {
+    ASSERT_TRUE(support::WaitUntil([&] {
         device->LastReading();
-        std::this_thread::yield();
-    }
+        return log.Contains("The sound device has gone");
+    })) << "the full disk was never noticed";
     WallClock::AdvanceManual(0.4);
     EXPECT_DOUBLE_EQ(clock->Tick(), 0.4);
     WallClock::AdvanceManual(0.1);
@@ -93,10 +95,10 @@ TEST_F(AudioOutputOnAFullDisk, ADeviceThatGoesIsLoggedOnceAndTheClockRunsOn) {
 
 /// The disk driver reads the name of its file each time it opens, so a device can vanish and come back.
 TEST_F(AudioOutputOnAFullDisk, ADeviceThatComesBackIsReopenedAndFollowedAgain) {
-    while (!log.Contains("The sound device has gone")) {
+    ASSERT_TRUE(support::WaitUntil([&] {
         clock->Tick();
-        std::this_thread::yield();
-    }
+        return log.Contains("The sound device has gone");
+    })) << "the full disk was never noticed";
 
     const std::string path = support::TemporaryFolder() + "/played.raw";
     setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
@@ -106,10 +108,10 @@ TEST_F(AudioOutputOnAFullDisk, ADeviceThatComesBackIsReopenedAndFollowedAgain) {
     EXPECT_FALSE(FileExists(path));
 
     WallClock::AdvanceManual(1);
-    while (!clock->Lead()) {
+    ASSERT_TRUE(support::WaitUntil([&] {
         clock->Tick();
-        std::this_thread::yield();
-    }
+        return clock->Lead().has_value();
+    })) << "the clock never followed the device again";
     EXPECT_TRUE(log.Contains("The sound device is back"));
     EXPECT_TRUE(FileExists(path));
     EXPECT_EQ(TimesGone(log), 1);
@@ -127,9 +129,28 @@ TEST(AudioOutput, AGameStartedWithoutADeviceTakesOneThatAppears) {
     const std::string path = support::TemporaryFolder() + "/played.raw";
     setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
     WallClock::AdvanceManual(2);
-    while (!output->LastReading()) std::this_thread::yield();
+    ASSERT_TRUE(support::WaitUntil([&] { return output->LastReading().has_value(); })) << "the new device never played";
     EXPECT_TRUE(FileExists(path));
     EXPECT_FALSE(log.Contains("The sound device has gone"));
+}
+
+/// The sound library's search for a card that is not there fills the terminal, and did so again at every try.
+TEST(AudioOutput, NoSoundCardIsOneLineOnTheTerminalAndTheDetailsGoToTheLog) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CARD", "NoSuchCard", 1);
+    setenv("AUDIODEV", "default", 1);
+    const support::LogCapture log;
+    testing::internal::CaptureStderr();
+    auto output = OpenAudioOutput();
+    for (int i = 0; i < 3 && output; ++i) {
+        WallClock::AdvanceManual(2);
+        output->LastReading();
+    }
+    output.reset();
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(terminal.find("ALSA lib"), std::string::npos) << terminal;
+    EXPECT_LE(std::ranges::count(terminal, '\n'), 1) << terminal;
+    EXPECT_TRUE(log.Contains("ALSA: ")) << "what the sound library said is lost";
 }
 
 }  // namespace

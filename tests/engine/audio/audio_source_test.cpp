@@ -40,7 +40,7 @@ TEST_F(AudioPlayback, EveryFormatAndRateIsHeardOnTimeAfterASeek) {
         SCOPED_TRACE(name);
         const std::string path = Recording(3, sampleRate, channels).AddHit(2.25).Save(folder + name, format);
         const AudioClipLoad load("file://" + path);
-        while (!load.Done()) support::RunFrames();
+        ASSERT_TRUE(support::RunUntil([&] { return load.Done(); })) << "the clip never loaded";
         ASSERT_TRUE(load.Clip());
         EXPECT_NEAR(load.Clip()->Length(), 3, 0.001);
 

@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <openssl/x509.h>
 
+#include <stdexcept>
 #include <thread>
 
 #include "engine/core/background_job.hpp"
@@ -22,7 +23,10 @@ public:
           m_thread([&] { server.listen_after_bind(); }) {
         setenv("no_proxy", "127.0.0.1", 1);
         server.set_keep_alive_max_count(1);
-        while (!server.is_running()) std::this_thread::yield();
+        if (m_port < 0 || !support::WaitUntil([&] { return server.is_running(); }, 10)) {
+            server.stop();
+            throw std::runtime_error("the test server cannot listen on loopback");
+        }
     }
     ~Serving() { m_server.stop(); }
 
@@ -38,7 +42,7 @@ private:
 
 void Fetch(HttpRequest& request) {
     request.Send();
-    while (!request.IsDone()) support::RunFrames();
+    ASSERT_TRUE(support::RunUntil([&] { return request.IsDone(); })) << "the request never ended";
 }
 
 class NetHttp : public testing::Test {
@@ -123,7 +127,8 @@ TEST_F(NetHttp, AHookMayRefuseOrDestroyItsRequest) {
     doomed->OnResponse = {Owner::Process(), [&] { doomed.reset(); }};
     doomed->OnDone = {Owner::Process(), [] { ADD_FAILURE() << "a destroyed request finished"; }};
     doomed->Send();
-    while (doomed) support::RunFrames();
+    ASSERT_TRUE(support::RunUntil([&] { return !doomed || doomed->IsDone(); })) << "the request never ended";
+    ASSERT_FALSE(doomed) << "the request ended without a response: " << doomed->Error();
     support::RunFrames();
     EXPECT_EQ(BackgroundJobCount(), 0);
 }
