@@ -40,8 +40,8 @@ public:
     /// Gives up a load, for the previous song or else the song list. With `isAuto` the player is told why.
     void LoadFailAndBack(bool isAuto);
 
-    /// Resets the counters, but for the score of a run that goes on after a revive, and readies the live runner's
-    /// rider and camera. Screens call `RunMode::Start`.
+    /// Resets the counters, but for the score and the stars of a run that goes on after a revive, and readies the live
+    /// runner's rider and camera. Screens call `RunMode::Start`.
     void StartGame();
     void ClearDataStartGame();
 
