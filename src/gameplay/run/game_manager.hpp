@@ -60,8 +60,8 @@ public:
 
     int StarCount() const { return m_starCount; }
     void SetStarCount(int count);
-    /// The diamonds that the run has earned. Setting more pays the player what is not paid yet, so a run's result
-    /// can be raised, by an ad say, without paying twice.
+    /// The diamonds of the run's result. A raise hands what is new to `GlobalFunc::AddDiamond`, which keeps nothing:
+    /// the wallet is paid where diamonds are granted.
     int DiamondCount() const { return m_diamondCount; }
     void SetDiamondCount(int count);
 
