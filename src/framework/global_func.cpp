@@ -107,7 +107,7 @@ std::string GetParamForChannel(const std::string& mapText) { return Replaced(map
 
 void AddStar(int value) { MyDataManager::StarCount.Add(value); }
 
-void AddDiamond(int value) { MyDataManager::DiamondCount.Add(value); }
+void AddDiamond(int /*value*/) {}
 
 std::string GetPersisentPath() { return "file://" + DataFolder::Path(); }
 

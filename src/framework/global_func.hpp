@@ -36,7 +36,7 @@ std::string GetParamForChannel(const std::string& mapText);
 
 void AddStar(int value);
 
-/// Puts diamonds in the player's wallet.
+/// Does nothing: whoever hands out diamonds puts them in `MyDataManager::DiamondCount` itself.
 void AddDiamond(int value);
 
 /// The player's data folder as a "file://" address.

@@ -1,4 +1,5 @@
 #include "framework/my_data_manager.hpp"
+#include "framework/tables/reward_data.hpp"
 #include "level_fixture.hpp"
 
 namespace game {
@@ -32,6 +33,8 @@ TEST_F(RunScore, AReviveKeepsTheScoreThatTheRiderHadAtItsDeath) {
 
 TEST_F(RunScore, TheResultsPayEachRunThatReachesThemOnce) {
     Load(kDiamondThenBarrier);
+    // Each run keeps its three stars through the revive and so is won: no level reward may cover its results.
+    for (const auto& reward : RewardDataManager::Instance().RewardDadas()) reward->SetIsUnLock(true);
     for (const char* start : {"GuideWnd", "PrepareWnd"}) {
         StartRun(start);
         ASSERT_FALSE(RunToEnd());
@@ -45,6 +48,25 @@ TEST_F(RunScore, TheResultsPayEachRunThatReachesThemOnce) {
         // The next song has no chart here, so the load falls back to this one: the second run is a replay.
         ASSERT_EQ(Manager().CurrentSongData()->SongId, kNoChart);
     }
+}
+
+TEST_F(RunScore, AReviveKeepsTheStarsThatWereLitBeforeTheDeath) {
+    // Two stars on the notes before the barrier; with no third value the third mark lights as soon as the run goes.
+    Load(R"(0¦1¦start
+1000¦1¦¦0¦0¦1002¦¦¦¦¦1
+1500¦1¦¦0¦1001¦¦¦¦¦¦1
+2000¦1¦¦0¦0¦2001
+3000¦1¦end)");
+    StartRun();
+    ASSERT_FALSE(RunToEnd());
+    ASSERT_EQ(Manager().StarCount(), 3);
+
+    Revive();
+    EXPECT_EQ(Manager().StarCount(), 3);
+    EXPECT_EQ(Manager().LastStartCount, 3);
+    ASSERT_TRUE(RunToEnd());
+    driver->Play("until SettlementWnd/VictoryText 10");
+    EXPECT_EQ(Manager().CurrentSongData()->StarNum(), 3);
 }
 
 }  // namespace

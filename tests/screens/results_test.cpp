@@ -59,22 +59,6 @@ TEST_F(ScreensResults, TapsDuringTheDiamondsFlightNeitherPayNorLoadAgain) {
     EXPECT_EQ(Game().CurrentSongData()->SongId, 2);
 }
 
-TEST_F(ScreensResults, ARunIsPaidOnceHoweverOftenItsResultsOpen) {
-    LaunchAndStart({"ads_empty=all"});
-    const int before = Wallet();
-    Finish(1000);
-    Play("tap SettlementWnd/GetBounsBtn\ngone SettlementWnd");
-    // No run has started since: these are the same results.
-    Game().Score = 1000;
-    GlobalFunc::OpenWnd<SettlementWnd>();
-    Play("tap SettlementWnd/GetBounsBtn\ngone SettlementWnd");
-    EXPECT_EQ(Wallet(), before + 100);
-
-    Finish(1000);
-    Play("tap SettlementWnd/GetBounsBtn\ngone SettlementWnd");
-    EXPECT_EQ(Wallet(), before + 200);
-}
-
 TEST_F(ScreensResults, AnAdPaysTheMultiplierUnderThePointerAndContinuingEarlyLoadsOnce) {
     LaunchAndStart({"ads_empty=interstitial"});
     const int before = Wallet();

@@ -119,10 +119,14 @@ void GameManager::LoadFailAndBack(bool isAuto) {
 
 void GameManager::StartGame() {
     QV::Player* player = QV::PlayerManager::Instance().CurrentPlayer;
-    // A revive goes on with the run: the rider still holds the love it had at its death, and the HUD still shows it.
-    const int carriedScore = player && player->deadInfo ? Score : 0;
+    // A revive goes on with the run: the rider still holds the love it had at its death, and the HUD still shows it
+    // and the stars that were lit.
+    const bool goesOn = player && player->deadInfo;
+    const int carriedScore = goesOn ? Score : 0;
+    const int carriedStars = goesOn ? m_starCount : 0;
     ClearDataStartGame();
     Score = carriedScore;
+    m_starCount = carriedStars;
     if (player) {
         player->PlayEffect("SE_trail");
         player->PlayRotationAni(false);

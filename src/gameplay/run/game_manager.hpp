@@ -40,8 +40,8 @@ public:
     /// Gives up a load, for the previous song or else the song list. With `isAuto` the player is told why.
     void LoadFailAndBack(bool isAuto);
 
-    /// Resets the counters, but for the score of a run that goes on after a revive, and readies the live runner's
-    /// rider and camera. Screens call `RunMode::Start`.
+    /// Resets the counters, but for the score and the stars of a run that goes on after a revive, and readies the live
+    /// runner's rider and camera. Screens call `RunMode::Start`.
     void StartGame();
     void ClearDataStartGame();
 
@@ -60,8 +60,8 @@ public:
 
     int StarCount() const { return m_starCount; }
     void SetStarCount(int count);
-    /// The diamonds that the run has earned. Setting more pays the player what is not paid yet, so a run's result
-    /// can be raised, by an ad say, without paying twice.
+    /// The diamonds of the run's result. A raise hands what is new to `GlobalFunc::AddDiamond`, which keeps nothing:
+    /// the wallet is paid where diamonds are granted.
     int DiamondCount() const { return m_diamondCount; }
     void SetDiamondCount(int count);
 

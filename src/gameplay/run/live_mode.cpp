@@ -42,7 +42,8 @@ Routine LiveMode::BuildLevel(Component& host) {
 
 void LiveMode::Start(const std::function<void()>& onReset) {
     GameManager::Instance().StartGame();
-    GameManager::Instance().LastStartCount = 0;
+    // Nothing on a fresh start, and what was lit before the death after a revive.
+    GameManager::Instance().LastStartCount = GameManager::Instance().StarCount();
     if (onReset) onReset();
     GameController::Instance().IsPlay = true;
     QV::PlayerManager::Instance().CurrentPlayer->StartGame();

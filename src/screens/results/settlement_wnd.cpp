@@ -204,7 +204,7 @@ bool SettlementWnd::Pay(int diamonds) {
     UnlockButtons(false);
     Part<RotateArrow>("Arrow").isRandom = false;
     SetShown("NoTxt", false);
-    Game().SetDiamondCount(diamonds);
+    MyDataManager::DiamondCount.Add(diamonds);
 
     const auto landed = [this] {
         PlayNextUnlockSong();
