@@ -43,21 +43,28 @@ bool ReachesThePreRunWindow(const std::string& dataFolder, const std::string& se
 
 TEST(AppDownloadedTexts, ATableThatDoesNotReadGivesWayToTheBuiltInOneAndIsFetchedAgainAtEachStart) {
     const std::string hotSongs = BuiltIn("HotSongData") + "\n";
-    support::ContentServer server;
-    server.Publish(2, {{kSongs, SongsWithATempoInWords()}, {kHotSongs, hotSongs}});
-    const std::string data = support::TemporaryFolder();
+    const struct {
+        const char* what;
+        std::string songs;
+    } cases[] = {{"a tempo in words", SongsWithATempoInWords()}, {"no rows", "descriptions\nSongId\tName\n"}};
+    for (const auto& broken : cases) {
+        SCOPED_TRACE(broken.what);
+        support::ContentServer server;
+        server.Publish(2, {{kSongs, broken.songs}, {kHotSongs, hotSongs}});
+        const std::string data = support::TemporaryFolder();
 
-    for (size_t start = 1; start <= 2; ++start) {
-        SCOPED_TRACE(start);
-        ASSERT_TRUE(ReachesThePreRunWindow(data, server.Address()));
-        EXPECT_EQ(server.RangesAsked(kSongs).size(), start);
-        EXPECT_EQ(server.RangesAsked(kHotSongs).size(), 1u);
+        for (size_t start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            ASSERT_TRUE(ReachesThePreRunWindow(data, server.Address()));
+            EXPECT_EQ(server.RangesAsked(kSongs).size(), start);
+            EXPECT_EQ(server.RangesAsked(kHotSongs).size(), 1u);
 
-        const std::string record = ReadFile(data + "/vercache/game-112.ver.txt").value_or("");
-        EXPECT_THAT(record, ContainsRegex("\ntables/songdata.txt\\|[^\n]*\\|17\n")) << "built in, update due";
-        EXPECT_THAT(record, ContainsRegex("\ntables/HotSongData.txt\\|[^\n]*\\|2\n")) << "downloaded";
-        EXPECT_EQ(ReadFile(data + "/vercache/" + kHotSongs), hotSongs);
-        EXPECT_THAT(ReadFile(data + "/log.txt").value_or(""), HasSubstr("tables/songdata.txt does not read"));
+            const std::string record = ReadFile(data + "/vercache/game-112.ver.txt").value_or("");
+            EXPECT_THAT(record, ContainsRegex("\ntables/songdata.txt\\|[^\n]*\\|17\n")) << "built in, update due";
+            EXPECT_THAT(record, ContainsRegex("\ntables/HotSongData.txt\\|[^\n]*\\|2\n")) << "downloaded";
+            EXPECT_EQ(ReadFile(data + "/vercache/" + kHotSongs), hotSongs);
+            EXPECT_THAT(ReadFile(data + "/log.txt").value_or(""), HasSubstr("tables/songdata.txt does not read"));
+        }
     }
 }
 

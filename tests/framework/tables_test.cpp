@@ -66,20 +66,22 @@ TEST(FrameworkTables, AnEmptyTableAsksItsNameAgainForItsErrorLine) {
 }
 
 TEST(FrameworkTables, ATextThatIsPutAsideGivesWayToTheNextOneOrLeavesTheTableEmpty) {
-    // The last text of each table is the one its source gives now.
-    static std::map<std::string, std::vector<std::string>> texts{{"GameEndConfig", {"Id\n7", "Id\nx"}},
-                                                                 {"SkinData", {"Id\nx"}}};
+    // The last text of each table is the one its source gives now. One without rows is put aside too.
+    static std::map<std::string, std::vector<std::string>> texts{
+        {"GameEndConfig", {"Id\n7", "Id\nx"}}, {"SkinData", {"Id\nx"}}, {"HairData", {"Id\n3", "Id"}}};
     TableParser::SetTextSource([](const std::string& name) -> std::optional<std::string> {
         if (texts[name].empty()) return std::nullopt;
         return support::TableText(texts[name].back());
     });
     TableParser::SetTextRejection([](const std::string& name) {
+        if (texts[name].empty()) return false;
         texts[name].pop_back();
         return true;
     });
     support::LogCapture log;
 
     EXPECT_NE(GameEndConfigDataManager::Instance().GetItem(7), nullptr);
+    EXPECT_NE(HairDataManager::Instance().GetItem(3), nullptr);
     EXPECT_EQ(SkinDataManager::Instance().GetAllCount(), 0);
     EXPECT_THAT(log.lines, testing::Contains("Table paser err: SkinData is null."));
 }

@@ -88,11 +88,13 @@ protected:
     }
 
 private:
-    /// A text that does not read is put aside for another where the source has one, such as a download for the copy
-    /// that ships with the game. Where it has none, the failure is the caller's.
+    /// A text that does not read, or holds no row, is put aside for another where the source has one, such as a
+    /// download for the copy that ships with the game. Where it has none, the failure is the caller's, and a text
+    /// without rows leaves the table empty.
     static Rows<T> ReadRows(const std::string& name) {
         try {
-            return TableParser::Parse<T>(name);
+            Rows<T> rows = TableParser::Parse<T>(name);
+            if (!rows.empty() || !TableParser::RejectText(name)) return rows;
         } catch (const FormatError&) {
             if (!TableParser::RejectText(name)) throw;
         }

@@ -17,8 +17,8 @@ using TextSource = std::function<std::optional<std::string>(const std::string& n
 /// Where `Parse` gets a table's text. Until this is called, that is the built-in "tables" folder.
 void SetTextSource(TextSource source);
 
-/// Told of a table whose text does not read. It answers whether it has put that text aside, so that the source gives
-/// another one for the name, if it has one.
+/// Told of a table whose text does not read or holds no row. It answers whether it has put that text aside, so that the
+/// source gives another one for the name, if it has one.
 using TextRejection = std::function<bool(const std::string& name)>;
 
 /// Until this is called, no text is put aside.
