@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "ball_fixture.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/collider.hpp"
@@ -209,6 +211,29 @@ TEST(BallObstacleParts, AShownTurntableLetsTheCameraComeCloseWithoutCuttingIntoI
     EXPECT_TRUE(turntable.Object().ActiveSelf());
     EXPECT_EQ(camera.nearClip, 2);
     CameraMgr::Instance().MainCamera = before;
+}
+
+TEST(BallObstacleParts, TheTurntableShowsOneWheelPerChannelAndSpinsThatOneAtItsOwnPace) {
+    const std::string before = MyDataManager::OtherChannel.Get();
+    for (const auto& [channel, shownName, hiddenName] :
+         {std::tuple{"standard", "Normal", "New"}, std::tuple{"122_xinchangjing", "New", "Normal"}}) {
+        MyDataManager::SetChannel(channel);
+        SceneObject& stage = Instantiate("InMap/Turntable");
+        support::RunFrames(1);
+        Turntable& turntable = stage.Require<Turntable>();
+        SceneObject& shown = stage.Require(shownName);
+        EXPECT_TRUE(shown.ActiveSelf()) << channel;
+        EXPECT_FALSE(stage.Require(hiddenName).ActiveSelf()) << channel;
+        Rotater& wheel = shown.Require("chassis").Require<Rotater>();
+        ASSERT_EQ(turntable.m_rotate.Get(), &wheel) << channel;
+        const float factor = wheel.RotateSpeed().z / wheel.BaseSpeed().z;
+        EXPECT_GE(factor, 0.85f) << channel;
+        EXPECT_LE(factor, 1.5f) << channel;
+        turntable.StopRotate();
+        EXPECT_EQ(wheel.RotateSpeed(), Vec3(0)) << channel;
+        Destroy(&stage);
+    }
+    MyDataManager::SetChannel(before);
 }
 
 TEST(BallObstacleParts, NotesBlocksAndBoardsTakeTheComingThemeAndABrokenBoardAppliesIt) {
@@ -450,6 +475,22 @@ TEST_F(BallObstacles, ASplitBoxOpensInAQuarterSecondOfTheBallsMovingTime) {
     EXPECT_EQ(first.LeftTs->LocalPosition(), Vec3(-0.425f, 0, 0));
     EXPECT_EQ(first.RightTs->LocalPosition(), Vec3(0.425f, 0, 0));
     EXPECT_EQ(boxes.m_departList[1]->LeftTs->LocalPosition(), closed) << "the next waits for its own trigger";
+}
+
+TEST_F(BallObstacles, ABrokenBoardsBurstKeepsPaceWithTheBallForASecond) {
+    Build("3¦2000\n1¦0¦2400¦0¦0¦1101\n2¦4000");
+    const Player& ball = StartBall();
+    SceneObject& board = Instantiate("InMap/ChangeColorShow");
+    SceneObject& burst = board.Require("Burst");
+    const float start = burst.Position().z;
+    board.Require<ChangeColorShow>().SetColor();
+    support::RunSeconds(0.5);
+    const float speed = ball.ForwardSpeed();
+    ASSERT_GT(speed, 0);
+    EXPECT_NEAR(burst.Position().z - start, speed * 0.5f, speed * 0.05f);
+    support::RunSeconds(1);
+    EXPECT_NEAR(burst.Position().z - start, speed, speed * 0.05f) << "and then stays";
+    EXPECT_EQ(board.Position().z, 0) << "the board itself stays";
 }
 
 }  // namespace
