@@ -1,4 +1,9 @@
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "budget.hpp"
@@ -34,17 +39,21 @@ void Decode(const std::string& path) {
     while (decoder.Read(chunk) > 0) benchmark::DoNotOptimize(chunk);
 }
 
-/// Answers the longest frame, in milliseconds.
+/// Answers the longest frame, in milliseconds. A step that takes a minute has failed.
 double Import(const std::string& path) {
     double longest = 0;
-    const auto frame = [&] {
-        longest = std::max(longest, MeasureMs([] { RunFrame(Time::kLongestStep); }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto framesUntil = [&](const auto& done, std::string_view step) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) throw std::runtime_error(fmt::format("{} never ended", step));
+            longest = std::max(longest, MeasureMs([] { RunFrame(Time::kLongestStep); }));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     };
     const AudioClipLoad load(path);
-    while (!load.Done()) frame();
+    framesUntil([&] { return load.Done(); }, "the loading");
     const auto chart = BasicController::Instance().SetAudioClip(load.Clip());
-    while (*chart == ChartState::Writing) frame();
+    framesUntil([&] { return *chart != ChartState::Writing; }, "the analysis");
     if (*chart != ChartState::Written) throw std::runtime_error("the import wrote no chart");
     return longest;
 }

@@ -66,7 +66,8 @@ void WriteMusicFolder(const std::string& folder, const std::vector<std::string>&
     Save(Cut(songs[1], kCutSeconds), (root / (fs::path(songs[1]).stem().string() + ".flac")).string());
     Save(Tune(kCutSeconds, 120), (root / "Sunday Drive.mp3").string());
     Save(Tune(kCutSeconds, 96), (root / "More" / "Пена и соль — 海风.ogg").string());
-    Save(Tune(kCutSeconds, 108), (root / "夏の海 🌊🎵 mix.ogg").string());
+    // The harp is an emoji newer than Debian's fonts, which a player's phone may well have put in a name.
+    Save(Tune(kCutSeconds, 108), (root / "夏の海 🌊🎵 mix 🪉.ogg").string());
     Save(Tune(0.4, 120), (root / "blip.wav").string());
     Save(Tune(kLongSeconds, 132), (root / "Long Drift.ogg").string());
 

@@ -64,6 +64,16 @@ TEST(GuiText, AnEmojiIsAPictureInItsOwnColoursAsTallAsTheLine) {
     }
 }
 
+/// A joined emoji, a skin tone and a flag are each one picture, not their parts side by side.
+TEST(GuiText, AnEmojiSequenceIsOnePicture) {
+    for (const char* sequence : {"👩‍🎤", "👍🏽", "🇯🇵"}) {
+        const ShapedLine line = ShapedText(sequence, Font::Bold).paragraphs.front().whole;
+        ASSERT_EQ(line.glyphs.size(), 1) << sequence;
+        EXPECT_NE(line.glyphs[0].index, 0u) << sequence;
+        EXPECT_NEAR(line.glyphs[0].advance, 1.25f, 0.05f) << sequence;
+    }
+}
+
 TEST(GuiText, AnEmojiKeepsItsColoursAndStaysOutOfTheOutline) {
     BuildCanvas("  - {Rect: {size: [300, 60]}, Text: {text: m🌊, color: '#F00', outline: {width: 4}}}");
     const std::vector<OverlayBatch> shown = Overlay::Collect();
