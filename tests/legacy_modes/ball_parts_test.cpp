@@ -10,6 +10,7 @@
 #include "engine/scene/message_bus.hpp"
 #include "framework/my_data_manager.hpp"
 #include "gameplay/effects/modify_color.hpp"
+#include "gameplay/run/run_hud.hpp"
 #include "legacy_modes/ball_runner/actions.hpp"
 #include "legacy_modes/ball_runner/ball_units.hpp"
 #include "legacy_modes/ball_runner/camera.hpp"
@@ -33,6 +34,22 @@ Player& StartBall() {
     ball.StartGame();
     EXPECT_TRUE(support::RunUntil([&] { return ball.CanMove(); }, 3));
     return ball;
+}
+
+/// A HUD that shows the HP panel when told to, and notes the HP it is given.
+struct HpHud final : RunHud {
+    bool IsShowHp() const override { return showHp; }
+    void SetHp(int hp) override { hps.push_back(hp); }
+
+    bool showHp = false;
+    std::vector<int> hps;
+};
+
+HpHud& InstallHpHud() {
+    auto hud = std::make_unique<HpHud>();
+    HpHud& installed = *hud;
+    RunHud::Install(std::move(hud));
+    return installed;
 }
 
 TEST(BallColours, ANewThemeIsAnyOtherThanTheLast) {
@@ -391,6 +408,20 @@ TEST(BallWood, TheLogFillsWithTimeAndMissesAndBreaksOnlyFromTheDangerBand) {
     wood.AddHp(30);
     wood.ReduceHp(40);
     EXPECT_TRUE(wood.Object().Require("Log").Get<Rotater>()->Enabled()) << "from below the band it does not break";
+}
+
+TEST(BallWood, EachChangeOfHpIsToldToTheHud) {
+    GameManager::Instance().CurrentSongData()->BPM = 120;
+    const HpHud& hud = InstallHpHud();
+    Wood& wood = support::Build("{Wood: {rotate: Log}, children: [{name: Log, Rotater: {}}]}").Require<Wood>();
+    wood.ReduceHp(10);
+    wood.AddHp(30);
+    wood.AddHp(90);
+    wood.AddHp(8);
+    wood.ReduceHp(45);
+    wood.ReduceHp(70);
+    wood.ReduceHp(5);
+    EXPECT_EQ(hud.hps, (std::vector{30, 100, 55, 0})) << "nothing below 0 or above 100, and the full log is told";
 }
 
 using BallObstacles = BallFixture;
