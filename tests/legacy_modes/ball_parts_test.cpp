@@ -20,6 +20,7 @@
 #include "legacy_modes/ball_runner/rotater.hpp"
 #include "legacy_modes/ball_runner/triggers.hpp"
 #include "legacy_modes/ball_runner/wood.hpp"
+#include "ui/effects/resource_track_mover_manager.hpp"
 
 namespace game::ball {
 namespace {
@@ -425,6 +426,50 @@ TEST(BallWood, EachChangeOfHpIsToldToTheHud) {
 }
 
 using BallObstacles = BallFixture;
+
+TEST_F(BallObstacles, ATouchedNoteFliesOffOnlyWhenTheHpPanelIsUpInItsChannelAfterTwoResults) {
+    const struct {
+        const char* channel;
+        bool showHp;
+        int results;
+        int batches;
+    } cases[] = {{"118_xinwanfa", true, 2, 1},
+                 {"118_xinwanfa", false, 2, 0},
+                 {"118_xinwanfa", true, 1, 0},
+                 {"124_xinwanfa", true, 2, 0},
+                 {"118_xinwanfa", true, 3, 1}};
+
+    // A note in the ball's lane every 0.6 s once it has landed on the song's road, one for each case.
+    Build(
+        "3¦2000\n1¦0¦3600¦0¦0¦1101\n1¦0¦4200¦0¦0¦1101\n1¦0¦4800¦0¦0¦1101\n1¦0¦5400¦0¦0¦1101\n"
+        "1¦0¦6000¦0¦0¦1101\n2¦7000");
+    const std::string channel = MyDataManager::OtherChannel.Get();
+    HpHud& hud = InstallHpHud();
+    const Player& ball = StartBall();
+    Camera& camera = support::Build("Camera: {}").Require<Camera>();
+    camera.Object().SetPosition(ball.Object().Position() + Vec3(0, 3, -8));
+    CameraMgr::Instance().MainCamera = &camera;
+
+    const auto batches = [] {
+        const ResourceTrackMoverManager* flights = ResourceTrackMoverManager::Existing();
+        return flights ? flights->BatchesUnderWay() : 0;
+    };
+    int touched = 0;
+    for (const auto& test : cases) {
+        MyDataManager::SetChannel(test.channel);
+        hud.showHp = test.showHp;
+        MyDataManager::OpenSettlementWndTimes.Set(test.results);
+        ASSERT_TRUE(support::RunUntil([&] { return GameManager::Instance().HitSoundPointNum > touched; }, 5))
+            << test.channel << " " << test.showHp << " " << test.results;
+        ++touched;
+        EXPECT_EQ(batches(), 0) << "a moment passes first";
+        support::RunSeconds(0.15);
+        EXPECT_EQ(batches(), test.batches) << test.channel << " " << test.showHp << " " << test.results;
+        support::RunSeconds(0.15);
+        EXPECT_EQ(batches(), 0) << "one icon, with nowhere to go";
+    }
+    MyDataManager::SetChannel(channel);
+}
 
 TEST_F(BallObstacles, LiftingBlocksLeaveTheLaneOfTheNoteBeforeFree) {
     Build("3¦2000\n1¦0¦2400¦0¦0¦1101¦1101\n1¦0¦2600¦0¦0¦0¦0¦1801\n2¦3000");
