@@ -10,6 +10,7 @@
 #include "engine/scene/message_bus.hpp"
 #include "framework/my_data_manager.hpp"
 #include "gameplay/effects/modify_color.hpp"
+#include "gameplay/run/run_hud.hpp"
 #include "legacy_modes/ball_runner/actions.hpp"
 #include "legacy_modes/ball_runner/ball_units.hpp"
 #include "legacy_modes/ball_runner/camera.hpp"
@@ -19,6 +20,7 @@
 #include "legacy_modes/ball_runner/rotater.hpp"
 #include "legacy_modes/ball_runner/triggers.hpp"
 #include "legacy_modes/ball_runner/wood.hpp"
+#include "ui/effects/resource_track_mover_manager.hpp"
 
 namespace game::ball {
 namespace {
@@ -33,6 +35,22 @@ Player& StartBall() {
     ball.StartGame();
     EXPECT_TRUE(support::RunUntil([&] { return ball.CanMove(); }, 3));
     return ball;
+}
+
+/// A HUD that shows the HP panel when told to, and notes the HP it is given.
+struct HpHud final : RunHud {
+    bool IsShowHp() const override { return showHp; }
+    void SetHp(int hp) override { hps.push_back(hp); }
+
+    bool showHp = false;
+    std::vector<int> hps;
+};
+
+HpHud& InstallHpHud() {
+    auto hud = std::make_unique<HpHud>();
+    HpHud& installed = *hud;
+    RunHud::Install(std::move(hud));
+    return installed;
 }
 
 TEST(BallColours, ANewThemeIsAnyOtherThanTheLast) {
@@ -393,7 +411,65 @@ TEST(BallWood, TheLogFillsWithTimeAndMissesAndBreaksOnlyFromTheDangerBand) {
     EXPECT_TRUE(wood.Object().Require("Log").Get<Rotater>()->Enabled()) << "from below the band it does not break";
 }
 
+TEST(BallWood, EachChangeOfHpIsToldToTheHud) {
+    GameManager::Instance().CurrentSongData()->BPM = 120;
+    const HpHud& hud = InstallHpHud();
+    Wood& wood = support::Build("{Wood: {rotate: Log}, children: [{name: Log, Rotater: {}}]}").Require<Wood>();
+    wood.ReduceHp(10);
+    wood.AddHp(30);
+    wood.AddHp(90);
+    wood.AddHp(8);
+    wood.ReduceHp(45);
+    wood.ReduceHp(70);
+    wood.ReduceHp(5);
+    EXPECT_EQ(hud.hps, (std::vector{30, 100, 55, 0})) << "nothing below 0 or above 100, and the full log is told";
+}
+
 using BallObstacles = BallFixture;
+
+TEST_F(BallObstacles, ATouchedNoteFliesOffOnlyWhenTheHpPanelIsUpInItsChannelAfterTwoResults) {
+    const struct {
+        const char* channel;
+        bool showHp;
+        int results;
+        int batches;
+    } cases[] = {{"118_xinwanfa", true, 2, 1},
+                 {"118_xinwanfa", false, 2, 0},
+                 {"118_xinwanfa", true, 1, 0},
+                 {"124_xinwanfa", true, 2, 0},
+                 {"118_xinwanfa", true, 3, 1}};
+
+    // A note in the ball's lane every 0.6 s once it has landed on the song's road, one for each case.
+    Build(
+        "3¦2000\n1¦0¦3600¦0¦0¦1101\n1¦0¦4200¦0¦0¦1101\n1¦0¦4800¦0¦0¦1101\n1¦0¦5400¦0¦0¦1101\n"
+        "1¦0¦6000¦0¦0¦1101\n2¦7000");
+    const std::string channel = MyDataManager::OtherChannel.Get();
+    HpHud& hud = InstallHpHud();
+    const Player& ball = StartBall();
+    Camera& camera = support::Build("Camera: {}").Require<Camera>();
+    camera.Object().SetPosition(ball.Object().Position() + Vec3(0, 3, -8));
+    CameraMgr::Instance().MainCamera = &camera;
+
+    const auto batches = [] {
+        const ResourceTrackMoverManager* flights = ResourceTrackMoverManager::Existing();
+        return flights ? flights->BatchesUnderWay() : 0;
+    };
+    int touched = 0;
+    for (const auto& test : cases) {
+        MyDataManager::SetChannel(test.channel);
+        hud.showHp = test.showHp;
+        MyDataManager::OpenSettlementWndTimes.Set(test.results);
+        ASSERT_TRUE(support::RunUntil([&] { return GameManager::Instance().HitSoundPointNum > touched; }, 5))
+            << test.channel << " " << test.showHp << " " << test.results;
+        ++touched;
+        EXPECT_EQ(batches(), 0) << "a moment passes first";
+        support::RunSeconds(0.15);
+        EXPECT_EQ(batches(), test.batches) << test.channel << " " << test.showHp << " " << test.results;
+        support::RunSeconds(0.15);
+        EXPECT_EQ(batches(), 0) << "one icon, with nowhere to go";
+    }
+    MyDataManager::SetChannel(channel);
+}
 
 TEST_F(BallObstacles, LiftingBlocksLeaveTheLaneOfTheNoteBeforeFree) {
     Build("3¦2000\n1¦0¦2400¦0¦0¦1101¦1101\n1¦0¦2600¦0¦0¦0¦0¦1801\n2¦3000");

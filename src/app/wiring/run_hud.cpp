@@ -32,6 +32,11 @@ public:
         Tell(&IngameWnd::SetPercentItemActive, isDoubleHiar, isActive);
     }
 
+    bool IsShowHp() const override {
+        const IngameWnd* window = IngameWnd::Find();
+        return window && window->IsShowHp();
+    }
+
     void SetVisible(bool visible) override {
         if (IngameWnd* window = IngameWnd::Find()) visible ? window->Show() : window->Hide();
     }

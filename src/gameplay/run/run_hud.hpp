@@ -47,6 +47,12 @@ public:
 
     /// Shows or hides all of it, and leaves it open.
     virtual void SetVisible(bool /*visible*/) {}
+
+    /// Whether the ball runner's HP panel is in use, so that a touched note flies off to it.
+    virtual bool IsShowHp() const { return false; }
+
+    /// The ball runner's log has that much HP, 0 to 100. No bar of the HUD follows it, so this changes nothing.
+    virtual void SetHp(int /*hp*/) {}
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "content/sound_manager.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/delay.hpp"
 #include "engine/scene/message_bus.hpp"
@@ -22,6 +23,7 @@
 #include "legacy_modes/ball_runner/rotater.hpp"
 #include "legacy_modes/ball_runner/triggers.hpp"
 #include "legacy_modes/ball_runner/wood.hpp"
+#include "ui/effects/resource_track_mover_manager.hpp"
 
 namespace game::ball {
 
@@ -46,6 +48,22 @@ constexpr int kSoundPointWoodRelief = 10;
 constexpr int kReviveWoodRelief = 50;
 
 void SetInput(bool on) { MyInputManager::Instance().SetInputEnable(on); }
+
+/// In the trial channel of the HP panel, once the player has seen the results twice, a touched note flies up from where
+/// it was.
+void FlyNoteOff(Player& ball, const SceneObject& note) {
+    if (MyDataManager::OtherChannel.Get() != "118_xinwanfa" || !RunHud::Get().IsShowHp() ||
+        MyDataManager::OpenSettlementWndTimes.Get() <= 1) {
+        return;
+    }
+    const Camera* camera = CameraMgr::Instance().MainCamera.Get();
+    if (!camera) return;
+    // The canvas's world is the screen, so the point on the screen is the point on the canvas; behind the camera
+    // there is none.
+    const Vec3 screen = camera->WorldToScreen(note.Position());
+    if (screen.z <= 0) return;
+    ball.Start(GlobalFunc::DelayGetChestView(ResourceTrackMoverManager::kPoints, 1, {screen.x, screen.y, 0}, {}));
+}
 
 bool IsFan(const std::string& tag) {
     if (!tag.starts_with("TurntableFan")) return false;
@@ -268,6 +286,7 @@ void Player::LandOnFan(SceneObject& object) {
 }
 
 void Player::TouchSoundPoint(SceneObject& object) {
+    FlyNoteOff(*this, object);
     object.SetActive(false);
     if (m_passTime - m_lastSoundPointExpEffectTime > kSoundPointEffectGap) {
         if (m_explodEffect) m_explodEffect->Play();

@@ -69,12 +69,14 @@ void Wood::AddHp(int value) {
         StopGameWhileWoodFullHp();
     }
     CheckOffset(m_HP);
+    RunHud::Get().SetHp(m_HP);
 }
 
 void Wood::ReduceHp(int value) {
     if (m_HP <= 0) return;
     m_HP = std::max(m_HP - value, 0);
     CheckOffset(m_HP);
+    RunHud::Get().SetHp(m_HP);
 }
 
 void Wood::AddHpPerSecond(float dt) {

@@ -39,6 +39,10 @@ public:
     void ShowPauseButton(bool shown) { SetShown("PauseBtn", shown); }
     void HideScoreAndJudgements();
 
+    /// For the ball runner's HP panel, which stays hidden; nothing turns this on.
+    bool IsShowHp() const { return m_isShowHp; }
+    void SetIsShowHp(bool shown) { m_isShowHp = shown; }
+
     /// Notes whether the rider falls and flies, to be put back when the pause window says the run goes on.
     void CachePlayerState();
 
@@ -60,6 +64,7 @@ private:
     Tween m_scoreTextTween;
     bool m_cacheCanFall = false;
     bool m_cacheCanFlyUp = false;
+    bool m_isShowHp = false;
 
     /// Seconds of a pick-up's flight.
     float FlyEffTime = 0;

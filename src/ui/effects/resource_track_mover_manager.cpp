@@ -36,11 +36,13 @@ void ResourceTrackMoverManager::ClearAllTrackMover() {
 
 Routine ResourceTrackMoverManager::Fly(Batch batch) {
     const auto inFlight = std::make_shared<int>(0);
+    ++m_batches;
     for (int i = 0; i < batch.count && !isStop; ++i) {
         Launch(batch, inFlight);
         co_await Seconds{kSecondsBetweenIcons};
     }
     while (*inFlight > 0 && !isStop) co_await NextFrame{};
+    --m_batches;
     batch.overEvent();
 }
 

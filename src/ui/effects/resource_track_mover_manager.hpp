@@ -26,6 +26,9 @@ public:
     /// Stops the batches and removes the icons in flight.
     void ClearAllTrackMover();
 
+    /// Batches still sending or waiting for their icons.
+    int BatchesUnderWay() const { return m_batches; }
+
 private:
     struct Batch {
         int type;
@@ -43,6 +46,7 @@ private:
     Handle<SceneObject> diamondOverEffect;
     std::vector<Handle<SceneObject>> allTrackObj;
     bool isStop = false;
+    int m_batches = 0;
 };
 
 namespace GlobalFunc {
