@@ -1,6 +1,7 @@
 #include "engine/device/input.hpp"
 #include "engine/gui/slider.hpp"
 #include "engine/gui/text.hpp"
+#include "engine/host/run_frame.hpp"
 #include "engine/storage/settings.hpp"
 #include "ui/items/control_helper.hpp"
 #include "ui/widgets/button_plus_long.hpp"
@@ -44,16 +45,26 @@ TEST_F(UiWidgets, AKeyClicksItsButtonWhileTheGateAllows) {
     int clicks = 0;
     bool allowed = true;
     ButtonPlusKey::isAllowPress = {owner, [&] { return allowed; }};
-    Show("ButtonPlusKey: {key: Space}").Require<Button>().Clicked.Connect(owner, [&] { ++clicks; });
+    auto& button = Show("ButtonPlusKey: {key: Space}").Require<Button>();
+    button.Clicked.Connect(owner, [&] { ++clicks; });
 
     for (const bool allowedAtRelease : {true, false}) {
         Input::PostKey(Input::Key::Space, true);
         support::RunFrames(2);
+        EXPECT_EQ(button.State(), ControlState::Pressed);
         allowed = allowedAtRelease;
         Input::PostKey(Input::Key::Space, false);
         support::RunFrames(2);
         EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(button.State(), allowedAtRelease ? ControlState::Normal : ControlState::Pressed);
     }
+    allowed = true;
+    Input::PostKey(Input::Key::Space, true);
+    support::RunFrames();
+    Input::PostKey(Input::Key::Space, false);
+    support::RunFrames();
+    EXPECT_EQ(clicks, 2) << "the next press goes through";
+    EXPECT_EQ(button.State(), ControlState::Normal);
 }
 
 TEST_F(UiWidgets, AStateButtonShowsAndGreysItsObjects) {
