@@ -135,6 +135,11 @@ children: [{name: Words, Rect: {size: 150}, Image: }]
     EXPECT_EQ(words.AnchoredPosition().x, 0);
 
     words.SetSize({300, 50});
+    support::RunFrames();
+    const float start = words.AnchoredPosition().x;
+    for (int frame = 0; frame < 10; ++frame) engine::RunFrame(1.0 / 144);
+    EXPECT_FLOAT_EQ(words.AnchoredPosition().x, start - 20) << "two pixels a frame, however short";
+
     Vec2 reach{};
     for (int frame = 0; frame < 200; ++frame) {
         support::RunFrames();
