@@ -111,7 +111,12 @@ TEST_F(FrameworkSongs, TheDevicesLanguageChoosesTheCatalogueBeforeThePlayers) {
     for (const auto& [locale, chosen, table] : cases) {
         Device::Override().locale = locale;
         MyDataManager::Language.Set(chosen);
+        const support::LogCapture log;
         EXPECT_EQ(SongDataManager().TableName(), table) << locale << " " << chosen;
+        const auto russian = std::ranges::find(log.lines, "RussianSongdata");
+        const auto channel =
+            std::ranges::find_if(log.lines, [](const auto& line) { return line.starts_with("[Channel]:"); });
+        EXPECT_LT(channel, russian) << "the channel comes first";
     }
     MyDataManager::SetChannel("124_xinwanfa");
     EXPECT_EQ(SongConfigManager().TableName(), "config_xinwanfa");

@@ -32,7 +32,9 @@ SongPtr FirstLocked(const SongList& songs) {
 }  // namespace
 
 std::string SongDataManager::TableName() const {
-    return GlobalFunc::GetTabeleForChannel(AfterLoggingChannel(CatalogueOfLanguage()));
+    // The channel goes to the log first, before anything that choosing the catalogue logs.
+    AfterLoggingChannel({});
+    return GlobalFunc::GetTabeleForChannel(CatalogueOfLanguage());
 }
 
 void SongDataManager::ScanningSongs() {
