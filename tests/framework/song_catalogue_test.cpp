@@ -130,6 +130,8 @@ TEST_F(FrameworkSongs, AnImportedSongIsListedAgainFromItsChartAndRecord) {
     ASSERT_THAT(Ids(songs), ElementsAre(-1099313834));
     EXPECT_EQ(songs[0]->File, "file:///music/abc.mp3");
     EXPECT_EQ(songs[0]->Note, "abc");
+    EXPECT_EQ(songs[0]->SceneOriginalColor, 1);
+    EXPECT_EQ(songs[0]->Snowflake, "0_0");
     EXPECT_TRUE(songs[0]->IsUnLock());
     EXPECT_FALSE(Songs().ContainsItem(songs[0]->SongId));
 

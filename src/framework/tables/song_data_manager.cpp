@@ -65,6 +65,8 @@ SongPtr SongDataManager::CreatOneDIYData(const DIYData& diydata) {
     song->Name = diydata.songName;
     song->RunSpeed = diydata.speed;
     song->Note = diydata.noteName;
+    song->SceneOriginalColor = 1;
+    song->Snowflake = "0_0";
     song->File = diydata.audioPath;
     song->SetHasHardModeToPlay(0);
     return song;
