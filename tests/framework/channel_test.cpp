@@ -33,6 +33,7 @@ TEST(FrameworkChannel, TheDrawWalksTheWeightsAndFallsBackToTheFirstRow) {
 TEST(FrameworkChannel, ThePlayerMovesOnlyWhenTheTableChanges) {
     const std::string names = "Id¦Name¦Percent¦PercentOldUser\n";
     ReplaceTable("Channel", names + "1¦A¦1¦0");
+    Preferences::SetString("OtherChannel", "");
     {
         const support::LogCapture log;
         EXPECT_EQ(ChannelAfterStart(), "A");
