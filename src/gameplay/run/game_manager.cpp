@@ -220,6 +220,11 @@ void GameManager::PlayerUpLevel(int level) {
 }
 
 bool GameManager::IsCanBuy(int needDiamondCount, Callback<> adsCallBack) {
+    // Paying a price below nothing would fill the wallet.
+    if (needDiamondCount < 0) {
+        Log::Error("Refused a price of " + ToText(needDiamondCount) + " diamonds");
+        return false;
+    }
     if (MyDataManager::DiamondCount.Get() >= needDiamondCount) return true;
     RunWindows::Get().OfferDiamonds(std::move(adsCallBack));
     return false;

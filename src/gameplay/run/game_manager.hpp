@@ -72,7 +72,7 @@ public:
     /// Queues the pop-up of each uncollected reward below that level.
     void PlayerUpLevel(int level);
 
-    /// If the wallet is short, offers diamonds for an ad, after which `adsCallBack` runs.
+    /// If the wallet is short, offers diamonds for an ad, after which `adsCallBack` runs. A price below 0 is refused.
     bool IsCanBuy(int needDiamondCount, Callback<> adsCallBack);
 
     void SetNextBackgroundId();
