@@ -375,13 +375,16 @@ TEST_F(BallCamera, TheLightStripLiesOnItsRoadRunsOnWhileTheBallMovesAndWaitsBehi
     support::RunSeconds(0.3);
     EXPECT_NEAR(strip.LocalPosition().z - shownAt, ball.ForwardSpeed() * ratio * 0.3f, 0.15f);
 
-    // While the ball is held the strip waits, and its time with it.
-    ball.SetCanMove(false);
+    // While the ball is held, or the game paused, the strip waits, and its time with it.
     const float held = strip.LocalPosition().z;
+    ball.SetCanMove(false);
     support::RunSeconds(1);
+    ball.SetCanMove(true);
+    GameManager::Instance().PauseGame = true;
+    support::RunSeconds(1);
+    GameManager::Instance().PauseGame = false;
     EXPECT_EQ(strip.LocalPosition().z, held);
     EXPECT_TRUE(strip.ActiveSelf());
-    ball.SetCanMove(true);
     support::RunSeconds(0.6);
     EXPECT_TRUE(strip.ActiveSelf());
     support::RunSeconds(0.2);

@@ -7,6 +7,7 @@
 #include "engine/scene/template.hpp"
 #include "framework/game_log.hpp"
 #include "framework/my_data_manager.hpp"
+#include "gameplay/run/game_manager.hpp"
 #include "gameplay/run/run_windows.hpp"
 #include "legacy_modes/ball_runner/player.hpp"
 #include "legacy_modes/ball_runner/player_mgr.hpp"
@@ -247,7 +248,8 @@ Routine LightWave::Move(float deltaTime, float delayTime) {
     if (ratio > 1) ratio -= 1;
     for (float elapsed = 0; elapsed < delayTime;) {
         const Player* ball = Ball();
-        m_isMoving = ball && ball->CanMove();
+        // The pause window leaves the ball free to move but holds it still, and the strip is held with it.
+        m_isMoving = ball && ball->CanMove() && !GameManager::Instance().PauseGame;
         if (m_isMoving) {
             const float dt = static_cast<float>(Time::Delta());
             elapsed += dt;
