@@ -316,6 +316,35 @@ TEST(BallObstacleParts, OnlyAHammerRowOfFiveOrMoreWidensItsHeadAndAFanWithoutSpa
     EXPECT_FALSE(fan.Require("Flash").ActiveSelf());
 }
 
+using BallTags = BallFixture;
+
+TEST_F(BallTags, OnlyTheTenWholeFanTagsStopTheBallOnTheWheel) {
+    Build("3¦2000\n1¦0¦2500¦0¦0¦0\n2¦6000");
+    Player& ball = StartBall();
+    const auto touch = [&](const std::string& tag) {
+        SceneObject& sector =
+            support::Build("{tag: " + tag + ", BoxCollider: {size: [2, 2, 2]}, TurntableFan: {mul: 3}}");
+        sector.SetPosition(ball.Object().Position());
+        support::RunFrames(2);
+        Destroy(&sector);
+        support::RunFrames();
+    };
+    for (const char* tag :
+         {"TurntableFan01", "TurntableFanXY", "TurntableFan11", "TurntableFan0", "TurntableFan", "TurntableFan+1"}) {
+        touch(tag);
+        EXPECT_FALSE(ball.IsStopped()) << tag;
+        EXPECT_EQ(GameManager::Instance().ScoreMul, 1) << tag;
+    }
+    touch("TurntableFan10");
+    EXPECT_TRUE(ball.IsStopped());
+    EXPECT_EQ(GameManager::Instance().ScoreMul, 3);
+
+    // A stopped ball would be the next test's ball.
+    GameManager::Instance().ScoreMul = 1;
+    PlayerMgr::Instance().DestroyPlayer();
+    support::RunFrames();
+}
+
 using BallCamera = BallFixture;
 
 TEST_F(BallCamera, TheAnchorShiftsWithTheRoadCentreUnlessAShiftIsBlocked) {
