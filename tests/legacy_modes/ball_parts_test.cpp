@@ -443,6 +443,29 @@ TEST(BallWood, TheLogFillsWithTimeAndMissesAndBreaksOnlyFromTheDangerBand) {
     EXPECT_TRUE(wood.Object().Require("Log").Get<Rotater>()->Enabled()) << "from below the band it does not break";
 }
 
+TEST(BallWood, ABrokenLogFallsApartAndIsWholeAgainWhenItMends) {
+    GameManager::Instance().CurrentSongData()->BPM = 120;
+    SceneObject& log = support::Build(R"(
+Wood: {rotate: Log, brokeAnim: Log}
+children:
+  - name: Log
+    Rotater: {}
+    Animator:
+      animations:
+        states: {broken: {linear: true, tracks: {Half: {position: {0: [0, 0, 0], 0.2: [2, 0, 0]}}}}}
+    children: [{name: Half}]
+)");
+    Wood& wood = log.Require<Wood>();
+    const SceneObject& half = log.Require("Log").Require("Half");
+    wood.AddHp(60);
+    wood.ReduceHp(60);
+    support::RunSeconds(0.3);
+    EXPECT_EQ(half.LocalPosition().x, 2) << "apart";
+    support::RunSeconds(0.2);
+    EXPECT_FALSE(log.Require("Log").Require<Animator>().Enabled());
+    EXPECT_EQ(half.LocalPosition().x, 0) << "whole";
+}
+
 TEST(BallWood, EachChangeOfHpIsToldToTheHud) {
     GameManager::Instance().CurrentSongData()->BPM = 120;
     const HpHud& hud = InstallHpHud();
