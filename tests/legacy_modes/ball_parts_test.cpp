@@ -361,6 +361,25 @@ TEST_F(BallCamera, TheAnchorShiftsWithTheRoadCentreUnlessAShiftIsBlocked) {
     EXPECT_EQ(anchor.m_localPosX, 0.5f);
 }
 
+TEST_F(BallCamera, ACameraLoadedWithNoBallSaysSoAndFollowsNothing) {
+    PlayerMgr::Instance().CreateGudingTmp();
+    ASSERT_FALSE(PlayerMgr::Instance().CurrentPlayer);
+    CameraMgr& cameras = CameraMgr::Instance();
+    const Handle<Camera> before = cameras.MainCamera;
+    const support::LogCapture log;
+    cameras.LoadCMCamera();
+    ASSERT_TRUE(cameras.CmCamera());
+    EXPECT_TRUE(cameras.LoadComplete);
+    EXPECT_TRUE(log.Contains("当前Player对象为空！"));
+    EXPECT_FALSE(cameras.CmCamera()->follow);
+    EXPECT_FALSE(cameras.CmCamera()->lookAt);
+
+    Destroy(&cameras.CmCamera()->Object());
+    cameras.LoadComplete = false;
+    cameras.MainCamera = before;
+    support::RunFrames();
+}
+
 TEST_F(BallCamera, AnAttachedBallTakesItsAnchorAlongAtItsHeight) {
     GameManager::Instance().IsInGame = true;
     SetTempo(120);

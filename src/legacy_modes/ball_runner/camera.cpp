@@ -32,10 +32,12 @@ Player* Ball() { return PlayerMgr::Instance().CurrentPlayer.Get(); }
 }  // namespace
 
 void CameraMgr::Attach() {
+    if (!m_CMCamera) return;
+    // With no ball the anchor has nothing to follow, so the camera keeps what it had.
+    if (!PlayerMgr::Instance().CurrentPlayer) return GameLog::Error("当前Player对象为空！");
     SceneObject* anchor = PlayerMgr::Instance().GudingTmp ? &PlayerMgr::Instance().GudingTmp->Object() : nullptr;
     // It looks just ahead of the anchor, so that a lowered camera looks along the road rather than down at it.
-    if (m_CMCamera) m_CMCamera->follow = m_CMCamera->lookAt = anchor;
-    if (m_CMCamera && !PlayerMgr::Instance().CurrentPlayer) GameLog::Error("当前Player对象为空！");
+    m_CMCamera->follow = m_CMCamera->lookAt = anchor;
 }
 
 void CameraMgr::LoadCMCamera() {
