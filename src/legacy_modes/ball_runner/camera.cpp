@@ -73,6 +73,10 @@ void CameraMgr::KillAllTweenCore() {
     }
 }
 
+void CameraMgr::SetParent(SceneObject* parent) {
+    if (m_CMCamera) m_CMCamera->Object().SetParent(parent);
+}
+
 void CameraMgr::MoveDown() {
     GameLog::Debug("MoveDown");
     KillAllTweenCore();
