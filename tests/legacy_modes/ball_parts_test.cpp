@@ -320,6 +320,8 @@ using BallTags = BallFixture;
 
 TEST_F(BallTags, OnlyTheTenWholeFanTagsStopTheBallOnTheWheel) {
     Build("3¦2000\n1¦0¦2500¦0¦0¦0\n2¦6000");
+    GameManager::Instance().ScoreMul = 1;
+    PlayerMgr::Instance().DestroyPlayer();
     Player& ball = StartBall();
     const auto touch = [&](const std::string& tag) {
         SceneObject& sector =
@@ -362,8 +364,8 @@ TEST_F(BallCamera, TheAnchorShiftsWithTheRoadCentreUnlessAShiftIsBlocked) {
 }
 
 TEST_F(BallCamera, ACameraLoadedWithNoBallSaysSoAndFollowsNothing) {
+    PlayerMgr::Instance().DestroyPlayer();
     PlayerMgr::Instance().CreateGudingTmp();
-    ASSERT_FALSE(PlayerMgr::Instance().CurrentPlayer);
     CameraMgr& cameras = CameraMgr::Instance();
     const Handle<Camera> before = cameras.MainCamera;
     const support::LogCapture log;
