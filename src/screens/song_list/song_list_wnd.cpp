@@ -216,6 +216,7 @@ void SongListWnd::RefreshRedPoints() {
 
 void SongListWnd::PlayCurrentMusic() {
     const SongPtr song = GameManager::Instance().CurrentSongData();
+    if (!song) return;
     m_songCD->SetSongData(song.get());
     m_songListTabImageBg->CanUpdate = false;
 
@@ -259,7 +260,7 @@ void SongListWnd::RememberOpeningSong() {
 
 void SongListWnd::RestoreOpeningSong() {
     if (!m_openingSong) return;
-    GameManager::Instance().CurrentSongData()->IsPlay = false;
+    if (const SongPtr current = GameManager::Instance().CurrentSongData()) current->IsPlay = false;
     GameManager::Instance().SetCurrentSongData(m_openingSong);
 }
 
