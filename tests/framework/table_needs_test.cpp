@@ -243,6 +243,7 @@ TEST_F(FrameworkTableNeeds, EveryBuiltInTableHoldsWhatTheGameNeeds) {
     std::vector<std::string> listed;
     for (const Shipped& table : ShippedTables()) listed.push_back(table.name);
     const std::string list = Resources::Read("LocalData/Tables.json").value_or("");
+    ASSERT_THAT(list, HasSubstr("\"songdata\""));
     for (const std::string_view line : Split(list, "\n")) {
         const auto quoted = Split(line, "\"");
         if (quoted.size() == 3) {
