@@ -22,13 +22,13 @@ constexpr char kHotSongs[] = "game-112/tables/HotSongData.txt";
 
 std::string BuiltIn(const std::string& table) { return *Resources::Read("Tables/" + table + ".txt"); }
 
-/// The built-in song table, with the first song's tempo in words.
-std::string SongsWithATempoInWords() {
+/// The built-in song table, with another cell for the first song's tempo.
+std::string SongsWithTheFirstTempo(const std::string& cell) {
     std::string songs = BuiltIn("songdata");
     const size_t first = songs.find("\n1\t");
     const size_t tempo = songs.find("\t108\t", first);
     EXPECT_NE(tempo, std::string::npos) << "the first song has changed";
-    return songs.replace(tempo, 5, "\tfast\t");
+    return songs.replace(tempo, 5, "\t" + cell + "\t");
 }
 
 /// Starts the whole game in a process of its own, as a player would, and answers whether it reached the pre-run
@@ -46,7 +46,9 @@ TEST(AppDownloadedTexts, ATableThatDoesNotReadGivesWayToTheBuiltInOneAndIsFetche
     const struct {
         const char* what;
         std::string songs;
-    } cases[] = {{"a tempo in words", SongsWithATempoInWords()}, {"no rows", "descriptions\nSongId\tName\n"}};
+    } cases[] = {{"a tempo in words", SongsWithTheFirstTempo("fast")},
+                 {"a tempo below 0", SongsWithTheFirstTempo("-108")},
+                 {"no rows", "descriptions\nSongId\tName\n"}};
     for (const auto& broken : cases) {
         SCOPED_TRACE(broken.what);
         support::ContentServer server;

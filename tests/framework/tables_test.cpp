@@ -68,13 +68,17 @@ TEST(FrameworkTables, AnEmptyTableAsksItsNameAgainForItsErrorLine) {
 TEST(FrameworkTables, ATextThatIsPutAsideGivesWayToTheNextOneOrLeavesTheTableEmpty) {
     // The last text of each table is the one its source gives now. One without rows is put aside too.
     static std::map<std::string, std::vector<std::string>> texts{
-        {"GameEndConfig", {"Id\n7", "Id\nx"}}, {"SkinData", {"Id\nx"}}, {"HairData", {"Id\n3", "Id"}}};
+        {"GameEndConfig", {"Id¦Charm¦bet\n7¦0¦1", "Id\nx"}},
+        {"SkinData", {"Id\nx"}},
+        {"HairData", {"Id¦Model¦LockType¦LockNum¦Node\n3¦201¦1¦0¦HairBuns", "Id"}}};
+    // Other tables, such as the models that hair names, are the built-in ones.
     TableParser::SetTextSource([](const std::string& name) -> std::optional<std::string> {
+        if (!texts.contains(name)) return Resources::Read("tables/" + name);
         if (texts[name].empty()) return std::nullopt;
         return support::TableText(texts[name].back());
     });
     TableParser::SetTextRejection([](const std::string& name) {
-        if (texts[name].empty()) return false;
+        if (!texts.contains(name) || texts[name].empty()) return false;
         texts[name].pop_back();
         return true;
     });
@@ -134,7 +138,9 @@ TEST(FrameworkTables, OnlyAnOwnedCharacterCanBeInUse) {
 TEST(FrameworkTables, ModelsArePlacedAndGoAfterTheirDelay) {
     support::UseFixtures("models");
     ReplaceTable("model", "id¦path¦delayDes\n1¦Props/Lamp¦2\n2¦Props/Lamp\n3¦Props/Nothing");
-    const auto& models = ModelDataManager::Instance();
+    // The tables that name models may have loaded this one already.
+    auto& models = ModelDataManager::Instance();
+    models.Reload();
     SceneObject& parent = SceneObject::Create("Parent");
     const Handle<SceneObject> brief = &models.GetItem(1)->CreateModel(&parent);
     const Handle<SceneObject> lasting = &models.GetItem(2)->CreateModel(4, 5, 6);

@@ -5,6 +5,7 @@
 #include "engine/storage/preferences.hpp"
 #include "framework/my_data_manager.hpp"
 #include "framework/numbers.hpp"
+#include "framework/tables/model_data.hpp"
 
 namespace game {
 namespace {
@@ -26,6 +27,21 @@ void ActorData::Fields(FieldList& fields) {
     fields("LockNum", LockNum)("Radius", Radius)("HeightOffset", HeightOffset);
     fields("DiamondAddPercent", DiamondAddPercent)("NeedReviewRotate", NeedReviewRotate);
     fields("IconNeedChangeSize", IconNeedChangeSize)("IconSize", IconSize)("IconPosition", IconPosition);
+}
+
+void ActorData::Needs(TableNeeds<ActorData>& needs) {
+    needs.Key(&ActorData::Id).Required(&ActorData::Model);
+    needs.Required(&ActorData::LockType);
+    needs.Required(&ActorData::LockNum);
+    needs.OneOf(&ActorData::LockType, {0, 1, 2, 4, 5, 6}).Within(&ActorData::LockNum, 0, 1'000'000);
+    needs.Text(&ActorData::Name, 100).Text(&ActorData::IconImage, 100);
+    needs.Positive(&ActorData::Radius, 10).Within(&ActorData::HeightOffset, -10, 10);
+    needs.Within(&ActorData::DiamondAddPercent, 0, 1000);
+    needs.OneOf(&ActorData::NeedReviewRotate, {0, 1}).OneOf(&ActorData::IconNeedChangeSize, {0, 1});
+    needs.Row([](const ActorData& row, size_t) -> std::optional<std::string> {
+        if (HasTemplate("Player/" + row.Model)) return std::nullopt;
+        return "names no template \"Player/" + row.Model + "\"";
+    });
 }
 
 bool ActorData::IsUnlock() const { return UnLockType() == LOCKTYPE::OPEN || Owned(Id).Get(); }

@@ -9,6 +9,7 @@ namespace game {
 /// A character of the menu preview and the ball runner.
 struct ActorData final : ITableItem {
     void Fields(FieldList& fields);
+    static void Needs(TableNeeds<ActorData>& needs);
     int Key() const override { return Id; }
 
     LOCKTYPE UnLockType() const { return static_cast<LOCKTYPE>(LockType); }

@@ -7,6 +7,7 @@ namespace game {
 /// A background scene that is earned by playing.
 struct BackgroundData final : ITableItem {
     void Fields(FieldList& fields);
+    static void Needs(TableNeeds<BackgroundData>& needs);
     int Key() const override { return background_id; }
 
     bool IsUnLock() const;

@@ -38,6 +38,14 @@ void ChannelData::Fields(FieldList& fields) {
     fields("param", param);
 }
 
+void ChannelData::Needs(TableNeeds<ChannelData>& needs) {
+    needs.Key(&ChannelData::Id).Required(&ChannelData::Name);
+    needs.Required(&ChannelData::Percent);
+    needs.Text(&ChannelData::Name, 64, true).Unique(&ChannelData::Name);
+    needs.Within(&ChannelData::Percent, 0, 1).Within(&ChannelData::PercentOldUser, 0, 1);
+    needs.Text(&ChannelData::table, 1000).Text(&ChannelData::param, 1000);
+}
+
 std::string ChannelDataManager::GetChannel() {
     if (GetAllItem().empty()) return StoredChannel.Get();
 

@@ -10,6 +10,7 @@ struct ChannelData final : ITableItem {
     using Replacements = std::map<std::string, std::string>;
 
     void Fields(FieldList& fields);
+    static void Needs(TableNeeds<ChannelData>& needs);
     int Key() const override { return Id; }
 
     int Id = 0;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/core/fields.hpp"
 #include "engine/core/log.hpp"
 #include "framework/global_func.hpp"
@@ -17,7 +19,58 @@ std::string Lookup(const Index& index, const typename Index::key_type& key, cons
     return fallback;
 }
 
+using enum Tuning::Kind;
+
+// Speeds are in units a second, times in seconds and angles in degrees.
+constexpr Tuning kTunings[] = {
+    {"MaleSpeed", Float, 0.5, 100},
+    {"RoadTimeOffset", Float, -10, 10},
+    {"EndRoadHightOffset", Int, -50, 50},
+    {"RoadOffset", Float, 0.05, 20},
+    {"RoadSpeed", Float, 0.01, 100},
+    {"BoardSpeed", Float, 0.01, 100},
+    {"RotJumpTime", Float, 0.01, 10},
+    {"EndJumpSpeed", Float, 0.5, 200},
+    {"GameEndJumpCameraTime", Float, 0, 10},
+    {"GameOverWaitTime", Float, 0, 60},
+    {"PlayRoadOffset", Float, 0, 20},
+    {"DragSensitive", Float, 0.01, 100},
+    {"DG_DragRotation", Float, 0, 1000},
+    {"DG_RotationDeadAngle", Float, 1, 90},
+    {"DG_RotationSpeed", Float, 0, 1000},
+    {"DG_StartAngle", Float, 0, 90},
+    {"FlyEffTime", Float, 0, 10},
+    {"DiamondRate", Int, 0, 10'000},
+};
+
 }  // namespace
+
+bool Tuning::Allows(std::string_view value) const {
+    std::optional<double> number;
+    if (kind == Kind::Int) {
+        if (const auto whole = TryParseInt(value)) number = *whole;
+    } else if (const auto real = TryParseFloat(value)) {
+        number = *real;
+    }
+    return number && *number >= lowest && *number <= highest;
+}
+
+const Tuning* Tuning::Find(std::string_view name) {
+    const auto tuning = std::ranges::find(kTunings, name, &Tuning::name);
+    return tuning == std::end(kTunings) ? nullptr : tuning;
+}
+
+void GlobalData::Needs(TableNeeds<GlobalData>& needs) {
+    needs.Key(&GlobalData::id).Required(&GlobalData::name);
+    needs.Required(&GlobalData::value);
+    needs.Text(&GlobalData::name, 64, true).Unique(&GlobalData::name);
+    needs.Row([](const GlobalData& row, size_t) -> std::optional<std::string> {
+        const Tuning* tuning = Tuning::Find(row.name);
+        if (!tuning || tuning->Allows(row.value)) return std::nullopt;
+        return fmt::format("has {} \"{}\", which is no {} within {} and {}", row.name, row.value,
+                           tuning->kind == Int ? "whole number" : "number", tuning->lowest, tuning->highest);
+    });
+}
 
 void GlobalData::Fields(FieldList& fields) { fields("id", id)("name", name)("value", value); }
 

@@ -4,9 +4,27 @@
 
 namespace game {
 
+/// A tuning value that the game reads, and the numbers it may be. Where the table has no row of that name, the reader
+/// uses its own default.
+struct Tuning {
+    enum class Kind { Float, Int };
+
+    std::string_view name;
+    Kind kind;
+    double lowest;
+    double highest;
+
+    /// Whether the text reads as such a number within the bounds, both included.
+    bool Allows(std::string_view value) const;
+
+    /// Every value that the game reads. A row of another name is read by no one, and may hold anything.
+    static const Tuning* Find(std::string_view name);
+};
+
 /// One tuning value.
 struct GlobalData final : ITableItem {
     void Fields(FieldList& fields);
+    static void Needs(TableNeeds<GlobalData>& needs);
     int Key() const override { return id; }
 
     int id = 0;
@@ -22,7 +40,8 @@ public:
     std::string GetValue(const std::string& name, const std::string& defind) const;
     std::string GetValue(int id, const std::string& defind) const;
 
-    /// The same as numbers. They throw `FormatError` for a text that is none.
+    /// The same as numbers. They throw `FormatError` for a text that is none, which a table that can be replaced never
+    /// holds for a value of `Tuning::Find`: such a table is refused as it loads.
     float GetFloat(const std::string& name, float defind) const;
     int GetInt(const std::string& name, int defind) const;
 

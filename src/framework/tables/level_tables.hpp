@@ -8,6 +8,7 @@ namespace game {
 /// A kind of road piece.
 struct RoadData final : ITableItem {
     void Fields(FieldList& fields);
+    static void Needs(TableNeeds<RoadData>& needs);
     int Key() const override { return RoadId; }
 
     /// Must equal the row's position in the file, counted from 1.
@@ -26,11 +27,12 @@ struct RoadData final : ITableItem {
 /// A pick-up or an obstacle.
 struct ItemData final : ITableItem {
     void Fields(FieldList& fields);
+    static void Needs(TableNeeds<ItemData>& needs);
     int Key() const override { return ItemId; }
 
     int ItemId = 0;
 
-    /// Its worth in love points.
+    /// Its worth in love points; an obstacle costs some.
     int ItemNum = 0;
 
     /// The id of a `ModelData` row.
@@ -53,6 +55,7 @@ struct ItemData final : ITableItem {
 /// A multiplier box of the level's end. The rows stand in ascending `Charm`.
 struct GameEndConfigData final : ITableItem {
     void Fields(FieldList& fields);
+    static void Needs(TableNeeds<GameEndConfigData>& needs);
     int Key() const override { return Id; }
 
     int Id = 0;

@@ -2,11 +2,23 @@
 
 #include "engine/core/fields.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/scene/delay.hpp"
 
 namespace game {
 
 void ModelData::Fields(FieldList& fields) { fields("id", id)("path", path)("delayDes", delayDes); }
+
+bool HasTemplate(std::string_view name) { return Resources::Find(name, {".yaml"}).has_value(); }
+
+void ModelData::Needs(TableNeeds<ModelData>& needs) {
+    needs.Key(&ModelData::id).Required(&ModelData::path);
+    needs.Within(&ModelData::delayDes, 0, 600);
+    needs.Row([](const ModelData& row, size_t) -> std::optional<std::string> {
+        if (HasTemplate(row.path)) return std::nullopt;
+        return "names no template \"" + row.path + "\"";
+    });
+}
 
 SceneObject& ModelData::CreateModel(SceneObject* parent) const {
     SceneObject& model = Instantiate(parent);

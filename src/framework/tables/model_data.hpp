@@ -5,9 +5,13 @@
 
 namespace game {
 
+/// Whether the game has a template of that name.
+bool HasTemplate(std::string_view name);
+
 /// A template that other tables name by number.
 struct ModelData final : ITableItem {
     void Fields(FieldList& fields);
+    static void Needs(TableNeeds<ModelData>& needs);
     int Key() const override { return id; }
 
     /// Empty if it is missing.
@@ -31,6 +35,9 @@ private:
 class ModelDataManager final : public GroupedTableManager<ModelData, ModelDataManager> {
 public:
     std::string TableName() const override { return "model"; }
+
+    /// For the needs of the tables that name a model.
+    static bool Has(int id) { return Instance().ContainsItem(id); }
 };
 
 }  // namespace game

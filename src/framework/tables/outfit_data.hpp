@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/tables/model_data.hpp"
 #include "framework/tables/ownership.hpp"
 #include "framework/tables/table_manager.hpp"
 
@@ -37,6 +38,17 @@ struct OutfitData : ITableItem {
 protected:
     OutfitData(const char* keyPrefix, const char* counter) : m_keyPrefix(keyPrefix), m_counter(counter) {}
 
+    /// What every table of outfits needs.
+    template <class Row>
+    static void OutfitNeeds(TableNeeds<Row>& needs) {
+        needs.Key(&Row::Id).Required(&Row::Model);
+        needs.Required(&Row::LockType);
+        needs.Required(&Row::LockNum);
+        needs.Names(&Row::Model, ModelDataManager::Has, "model");
+        needs.OneOf(&Row::LockType, {0, 1, 2, 3}).Within(&Row::LockNum, 0, 1'000'000);
+        needs.Text(&Row::Node, 100, true).Text(&Row::icon, 100);
+    }
+
 private:
     const char* m_keyPrefix;
     const char* m_counter;
@@ -44,11 +56,13 @@ private:
 
 struct ActorClothData final : OutfitData {
     ActorClothData() : OutfitData("SkinId", kTotalSongs) {}
+    static void Needs(TableNeeds<ActorClothData>& needs) { OutfitNeeds(needs); }
 };
 
 struct ActorHairData final : OutfitData {
     ActorHairData() : OutfitData("HairId", kTotalSongs) {}
     void Fields(FieldList& fields);
+    static void Needs(TableNeeds<ActorHairData>& needs);
 
     /// The id of the `ActorHairColorData` row that the style starts with.
     int DefColor = 1;
@@ -56,10 +70,12 @@ struct ActorHairData final : OutfitData {
 
 struct ActorSurferData final : OutfitData {
     ActorSurferData() : OutfitData("SurferId", kTotalSurfers) {}
+    static void Needs(TableNeeds<ActorSurferData>& needs) { OutfitNeeds(needs); }
 };
 
 struct ActorHairColorData final : ITableItem {
     void Fields(FieldList& fields);
+    static void Needs(TableNeeds<ActorHairColorData>& needs);
     int Key() const override { return Id; }
 
     /// One more than the position of the colour's material on the rider.
@@ -70,6 +86,7 @@ struct ActorHairColorData final : ITableItem {
 class ActorClothDataManager final : public GroupedTableManager<ActorClothData, ActorClothDataManager> {
 public:
     std::string TableName() const override { return "ActorCloth"; }
+    static bool Has(int id) { return Instance().ContainsItem(id); }
     const Rows<ActorClothData>& SkinDatas() const { return GetAllItem(); }
     const RowsByKey<ActorClothData>& SkinDataDic() const { return mGroups; }
 };
@@ -77,6 +94,7 @@ public:
 class ActorHairDataManager final : public GroupedTableManager<ActorHairData, ActorHairDataManager> {
 public:
     std::string TableName() const override { return "ActorHair"; }
+    static bool Has(int id) { return Instance().ContainsItem(id); }
     const Rows<ActorHairData>& OriginHairDatas() const { return GetAllItem(); }
     const RowsByKey<ActorHairData>& OriginHairDataDic() const { return mGroups; }
 };
@@ -91,6 +109,7 @@ public:
 class ActorHairColorDataManager final : public GroupedTableManager<ActorHairColorData, ActorHairColorDataManager> {
 public:
     std::string TableName() const override { return "ActorHairColor"; }
+    static bool Has(int id) { return Instance().ContainsItem(id); }
 };
 
 /// The older tables of clothes and hair. A row is owned together with the newer row of the same id.

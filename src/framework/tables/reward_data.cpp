@@ -1,6 +1,7 @@
 #include "framework/tables/reward_data.hpp"
 
 #include "engine/core/fields.hpp"
+#include "framework/tables/outfit_data.hpp"
 #include "framework/tables/ownership.hpp"
 
 namespace game {
@@ -8,6 +9,20 @@ namespace game {
 void RewardData::Fields(FieldList& fields) {
     fields("lv", lv)("reward_type", reward_type)("reward_id", reward_id)("amount", amount)("adv", adv);
     fields("page", page)("scale", scale)("y", y);
+}
+
+void RewardData::Needs(TableNeeds<RewardData>& needs) {
+    needs.Key(&RewardData::lv).Required(&RewardData::reward_type);
+    needs.Required(&RewardData::reward_id);
+    needs.Required(&RewardData::amount);
+    needs.OneOf(&RewardData::reward_type, {kDiamonds, kClothes, kHair}).Within(&RewardData::amount, 0, 1'000'000);
+    needs.OneOf(&RewardData::adv, {0, 1}).Text(&RewardData::page, 100);
+    needs.Positive(&RewardData::scale, 10).Within(&RewardData::y, -1000, 1000);
+    needs.Row([](const RewardData& row, size_t) -> std::optional<std::string> {
+        if (row.reward_type == kClothes && !ActorClothDataManager::Has(row.reward_id)) return "names no clothes";
+        if (row.reward_type == kHair && !ActorHairDataManager::Has(row.reward_id)) return "names no hair";
+        return std::nullopt;
+    });
 }
 
 bool RewardData::IsUnLock() const { return Ownership("RewardId", lv).Get(); }

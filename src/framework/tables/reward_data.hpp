@@ -10,6 +10,7 @@ struct RewardData final : ITableItem {
     static constexpr int kDiamonds = 1, kClothes = 2, kHair = 3;
 
     void Fields(FieldList& fields);
+    static void Needs(TableNeeds<RewardData>& needs);
     int Key() const override { return lv; }
 
     /// Whether it has been collected.

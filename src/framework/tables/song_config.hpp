@@ -10,6 +10,7 @@ namespace game {
 /// The featured songs of one language.
 struct SongConfig final : ITableItem {
     void Fields(FieldList& fields);
+    static void Needs(TableNeeds<SongConfig>& needs);
 
     std::vector<int> GetDailyList() const;
     std::vector<int> GetHotList() const;

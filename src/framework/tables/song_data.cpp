@@ -3,6 +3,8 @@
 #include <tuple>
 
 #include "engine/core/fields.hpp"
+#include "engine/core/text.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/storage/preferences.hpp"
 #include "framework/tables/ownership.hpp"
 
@@ -24,6 +26,28 @@ void SongData::Fields(FieldList& fields) {
     fields("File", File)("TryStart", TryStart)("TryEnd", TryEnd)("RunSpeed", RunSpeed)("Hard", Hard)("BPM", BPM);
     fields("RoadColor", RoadColor)("LoveMax", LoveMax)("SceneOriginalColor", SceneOriginalColor)("Snowflake",
                                                                                                  Snowflake);
+}
+
+void SongData::Needs(TableNeeds<SongData>& needs) {
+    needs.Key(&SongData::SongId).Within(&SongData::SortId, 0, 1'000'000);
+    needs.Required(&SongData::UnlockType);
+    needs.Required(&SongData::UnlockNum);
+    needs.Required(&SongData::Note);
+    needs.Required(&SongData::File);
+    needs.OneOf(&SongData::UnlockType, {0, 1, 2, 4, 5, 6, kHidden}).Within(&SongData::UnlockNum, 0, 1'000'000);
+    needs.Text(&SongData::Name, 100, true).Text(&SongData::Author, 100).Text(&SongData::Cover, 100);
+    needs.Text(&SongData::Note, 100, true).Text(&SongData::File, 100, true).Text(&SongData::Scene, 200);
+    needs.OneOf(&SongData::RightUpTag, {0, 1, 2}).OneOf(&SongData::Hard, {0, 1, 2, 3, 4});
+    needs.Within(&SongData::TryStart, 0, 3600).Within(&SongData::TryEnd, 0, 3600);
+    needs.Within(&SongData::RunSpeed, 0, 100).Within(&SongData::BPM, 0, 1000).Within(&SongData::RoadColor, 0, 9);
+    needs.Within(&SongData::LoveMax, 0, 1'000'000'000);
+    needs.Row([](const SongData& song, size_t) -> std::optional<std::string> {
+        if (song.Scene.empty()) return std::nullopt;
+        for (const std::string_view scene : Split(song.Scene, ",")) {
+            if (!Scene::Exists(scene)) return "names no scene " + std::string(scene);
+        }
+        return std::nullopt;
+    });
 }
 
 bool SongData::SortsBefore(const SongData& other) const {

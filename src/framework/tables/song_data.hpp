@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/tables/table_item.hpp"
+#include "framework/tables/table_needs.hpp"
 
 namespace game {
 
@@ -15,6 +15,7 @@ struct SongData final : ITableItem {
     static constexpr int kHidden = 99;
 
     void Fields(FieldList& fields);
+    static void Needs(TableNeeds<SongData>& needs);
     int Key() const override { return SongId; }
 
     /// By `SortId`, then by `SongId`.

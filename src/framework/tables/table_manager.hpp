@@ -5,6 +5,7 @@
 
 #include "framework/numbers.hpp"
 #include "framework/singleton.hpp"
+#include "framework/tables/table_needs.hpp"
 #include "framework/tables/table_parser.hpp"
 
 namespace game {
@@ -24,6 +25,9 @@ protected:
     /// Asks for the name once more, so a table that notes the channel when it is named notes it again here.
     void LogEmpty() const;
     void LogDuplicate(const std::string& key) const;
+
+    static void LogFaults(const std::string& name, const TableFaults& faults);
+    static void LogOwnFaults(const std::string& name);
 };
 
 /// The rows of one table, in file order and by key.
@@ -88,17 +92,33 @@ protected:
     }
 
 private:
-    /// A text that does not read, or holds no row, is put aside for another where the source has one, such as a
-    /// download for the copy that ships with the game. Where it has none, the failure is the caller's, and a text
-    /// without rows leaves the table empty.
+    /// A text that does not read, holds no row or lacks what the game needs of it (`T::Needs`) is put aside for
+    /// another where the source has one, such as a download for the copy that ships with the game. Where it has none,
+    /// a text that does not read is the caller's failure, and one without rows leaves the table empty. A text that
+    /// reads but cannot be put aside is used as it is; if it is the one that ships with the game, that is our fault.
     static Rows<T> ReadRows(const std::string& name) {
-        try {
-            Rows<T> rows = TableParser::Parse<T>(name);
-            if (!rows.empty() || !TableParser::RejectText(name)) return rows;
-        } catch (const FormatError&) {
-            if (!TableParser::RejectText(name)) throw;
+        while (true) {
+            Rows<T> rows;
+            TableFaults faults;
+            try {
+                TableParser::Layout layout;
+                rows = TableParser::Parse<T>(name, &layout);
+                if (!rows.empty()) faults = Checked(rows, layout);
+            } catch (const FormatError&) {
+                if (TableParser::RejectText(name)) continue;
+                throw;
+            }
+            if (!faults.empty()) LogFaults(name, faults);
+            if ((rows.empty() || !faults.empty()) && TableParser::RejectText(name)) continue;
+            if (!faults.empty() && TableParser::GivesBuiltInText(name)) LogOwnFaults(name);
+            return rows;
         }
-        return TableParser::Parse<T>(name);
+    }
+
+    static TableFaults Checked(const Rows<T>& rows, TableParser::Layout& layout) {
+        if (!layout.faults.empty()) return std::move(layout.faults);
+        static const TableNeeds<T> needs(&T::Needs);
+        return needs.Check(rows, layout.names);
     }
 
     Rows<T> m_itemArray;

@@ -1,5 +1,7 @@
 #include "framework/tables/table_parser.hpp"
 
+#include <algorithm>
+
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/text.hpp"
@@ -15,6 +17,9 @@ using Lines = std::vector<std::string_view>;
 
 constexpr size_t kNameLine = 1;
 constexpr size_t kFirstRowLine = 2;
+
+/// No cell of any table needs more; a longer one is a damaged text.
+constexpr size_t kLongestCell = 1024;
 
 /// A column that some field is named after.
 struct Binding {
@@ -61,6 +66,8 @@ std::vector<Binding> BindColumns(std::string_view nameLine, const FieldList& fie
 void ParseObject(const Lines& lines, size_t index, const std::vector<Binding>& bindings, const FieldList& fields) {
     const auto cells = Split(lines[index], "\t");
     for (const auto& [column, fieldIndex, type] : bindings) {
+        // A short row keeps the defaults of the cells it lacks. That holds for charts and texts in memory; a table
+        // read by name is refused for it by its manager (see `Layout`).
         if (column >= cells.size() || cells[column].empty()) continue;
         const Field& field = fields.All()[fieldIndex];
         try {
@@ -70,6 +77,60 @@ void ParseObject(const Lines& lines, size_t index, const std::vector<Binding>& b
             Log::Error(fmt::format("ParseError: Row={0} Column={1} Name={2} Want={3} Get={4}", index + 1, column + 1,
                                    field.Name(), type->name, cells[column]));
             throw;
+        }
+    }
+}
+
+/// Strict UTF-8: no overlong form, no surrogate, nothing above U+10FFFF.
+bool IsUtf8(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80           ? 1
+                              : (lead >> 5) == 0x6  ? 2
+                              : (lead >> 4) == 0xE  ? 3
+                              : (lead >> 3) == 0x1E ? 4
+                                                    : 0;
+        if (length == 0 || at + length > text.size()) return false;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (size_t next = 1; next < length; ++next) {
+            const auto trail = static_cast<unsigned char>(text[at + next]);
+            if ((trail & 0xC0) != 0x80) return false;
+            code = code << 6 | (trail & 0x3F);
+        }
+        constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        at += length;
+    }
+    return true;
+}
+
+bool HasControlCharacter(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7F;
+    });
+}
+
+void DescribeLines(std::string_view text, const Lines& lines, Layout& layout) {
+    if (!IsUtf8(text) || HasControlCharacter(text)) {
+        layout.faults.emplace_back("it is not UTF-8 text, or holds control characters");
+        return;
+    }
+    if (lines.size() <= kNameLine) return;
+    for (const std::string_view name : ParseLine(lines[kNameLine])) layout.names.emplace_back(name);
+
+    const size_t width = layout.names.size();
+    for (size_t index = kFirstRowLine; index < lines.size(); ++index) {
+        const auto cells = Split(lines[index], "\t");
+        if (cells.size() < width) {
+            layout.faults.push_back(fmt::format("line {} has {} cells for {} names", index + 1, cells.size(), width));
+        } else if (std::any_of(cells.begin() + width, cells.end(), [](auto cell) { return !cell.empty(); })) {
+            layout.faults.push_back(fmt::format("line {} has more cells than names", index + 1));
+        }
+        for (size_t column = 0; column < cells.size(); ++column) {
+            if (cells[column].size() > kLongestCell)
+                layout.faults.push_back(
+                    fmt::format("line {} column {} is {} bytes long", index + 1, column + 1, cells[column].size()));
         }
     }
 }
@@ -94,12 +155,19 @@ void SetTextRejection(TextRejection reject) { Rejection() = std::move(reject); }
 
 bool RejectText(const std::string& name) { return Rejection()(name); }
 
-bool ReadNamedTable(const std::string& name, const AddRow& addRow) {
+bool GivesBuiltInText(const std::string& name) {
+    const auto text = Source()(name);
+    return text && text == ReadBuiltIn(name);
+}
+
+bool ReadNamedTable(const std::string& name, const AddRow& addRow, Layout* layout) {
     Log::Error("name:" + name);
     const std::string text = Source()(name).value_or("");
     GameLog::Debug("{0} Text Asset ", name);
     try {
-        return ReadRows(CutLines(text, name), addRow);
+        const Lines lines = CutLines(text, name);
+        if (layout) DescribeLines(text, lines, *layout);
+        return ReadRows(lines, addRow);
     } catch (const FormatError& error) {
         Log::Error("表格文件解析错误：name:" + name + ",error:" + error.what());
         throw;

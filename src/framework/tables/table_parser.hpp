@@ -25,10 +25,23 @@ using TextRejection = std::function<bool(const std::string& name)>;
 void SetTextRejection(TextRejection reject);
 bool RejectText(const std::string& name);
 
+/// Whether the source now gives the text that ships with the game.
+bool GivesBuiltInText(const std::string& name);
+
+/// What a table's text shows besides its rows: the names of its columns, and what is wrong with its lines. A table's
+/// text must be UTF-8 without control characters, and every row exactly as wide as the line of names, where a trailing
+/// tab adds an empty cell that does no harm. A short row would otherwise keep the defaults of its missing cells: a row
+/// cut off, in the middle of a file or by a half-saved one, would pass for a whole one.
+struct Layout {
+    std::vector<std::string> names;
+    std::vector<std::string> faults;
+};
+
 /// Makes one more row and lists its fields.
 using AddRow = std::function<void(FieldList&)>;
 
-bool ReadNamedTable(const std::string& name, const AddRow& addRow);
+/// With a `layout`, also describes the text's lines there.
+bool ReadNamedTable(const std::string& name, const AddRow& addRow, Layout* layout = nullptr);
 bool ReadText(std::string_view text, const AddRow& addRow);
 
 template <class T>
@@ -37,9 +50,9 @@ AddRow AppendTo(Rows<T>& rows) {
 }
 
 template <class T>
-Rows<T> Parse(const std::string& name) {
+Rows<T> Parse(const std::string& name, Layout* layout = nullptr) {
     Rows<T> rows;
-    ReadNamedTable(name, AppendTo(rows));
+    ReadNamedTable(name, AppendTo(rows), layout);
     return rows;
 }
 

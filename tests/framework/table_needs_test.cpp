@@ -1,0 +1,341 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/resources.hpp"
+#include "engine/core/text.hpp"
+#include "framework/tables/actor_data.hpp"
+#include "framework/tables/background_data.hpp"
+#include "framework/tables/channel_data.hpp"
+#include "framework/tables/global_data.hpp"
+#include "framework/tables/level_tables.hpp"
+#include "framework/tables/model_data.hpp"
+#include "framework/tables/outfit_data.hpp"
+#include "framework/tables/reward_data.hpp"
+#include "framework/tables/song_config.hpp"
+#include "framework/tables/song_data.hpp"
+#include "support/engine.hpp"
+#include "support/tables.hpp"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+
+/// A table of any shipped kind under a name of the test's choosing.
+template <class T>
+class Named final : public Table<T> {
+public:
+    explicit Named(std::string name) : m_name(std::move(name)) {}
+    std::string TableName() const override { return m_name; }
+
+private:
+    std::string m_name;
+};
+
+/// A shipped table, the column that names its rows, and a column each that a value below 0 and a huge value break,
+/// where there is one.
+struct Shipped {
+    std::string name;
+    std::function<size_t()> rowsRead;
+    std::string key;
+    std::string negative;
+    std::string huge;
+};
+
+template <class T>
+Shipped Of(std::string name, std::string key, std::string negative, std::string huge) {
+    const auto rowsRead = [name] {
+        Named<T> table(name);
+        table.Reload();
+        return table.GetAllItem().size();
+    };
+    return {name, rowsRead, std::move(key), std::move(negative), std::move(huge)};
+}
+
+const std::vector<Shipped>& ShippedTables() {
+    static const std::vector<Shipped> tables{
+        Of<SongData>("songdata", "SongId", "UnlockNum", "TryEnd"),
+        Of<SongData>("songdata_es", "SongId", "UnlockNum", "BPM"),
+        Of<SongData>("songdata_pt", "SongId", "SortId", "RoadColor"),
+        Of<SongData>("songdata_ru", "SongId", "TryStart", "UnlockNum"),
+        Of<SongData>("HotSongData", "SongId", "UnlockNum", "UnlockType"),
+        Of<SongConfig>("config", "Region", "HotList", ""),
+        Of<SongConfig>("config_xinwanfa", "Region", "DailyList", ""),
+        Of<ActorData>("ActorData", "Id", "LockNum", "Radius"),
+        Of<ActorClothData>("ActorCloth", "Id", "LockNum", "Model"),
+        Of<ActorHairData>("ActorHair", "Id", "LockNum", "DefColor"),
+        Of<ActorHairColorData>("ActorHairColor", "Id", "Id", ""),
+        Of<ActorSurferData>("ActorSurfer", "Id", "LockNum", "LockType"),
+        Of<BackgroundData>("BackgroundData", "background_id", "lv", "lv"),
+        Of<RewardData>("RewardData", "lv", "amount", "scale"),
+        Of<GameEndConfigData>("GameEndConfig", "Id", "Charm", "bet"),
+        Of<RoadData>("road", "RoadId", "IsLink", "RoadId"),
+        Of<ItemData>("item", "ItemId", "Model", "ItemNum"),
+        Of<ModelData>("model", "id", "delayDes", "delayDes"),
+        Of<GlobalData>("Global", "id", "value", "value"),
+        Of<ChannelData>("Channel", "Id", "Percent", "PercentOldUser"),
+    };
+    return tables;
+}
+
+std::string BuiltIn(const std::string& name) { return Resources::Read("tables/" + name).value_or(""); }
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    const auto lines = Split(text, "\n", EmptyParts::Drop);
+    return {lines.begin(), lines.end()};
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+std::vector<std::string> CellsOf(const std::string& line) {
+    const auto cells = Split(line, "\t");
+    return {cells.begin(), cells.end()};
+}
+
+std::string RowOf(const std::vector<std::string>& cells) {
+    std::string line;
+    for (size_t index = 0; index < cells.size(); ++index) line += (index ? "\t" : "") + cells[index];
+    return line;
+}
+
+size_t ColumnOf(const std::string& text, const std::string& column) {
+    const auto names = CellsOf(LinesOf(text).at(1));
+    const auto match = std::ranges::find(names, column);
+    EXPECT_NE(match, names.end()) << "no column " << column;
+    return match - names.begin();
+}
+
+/// The first row with one cell changed.
+std::string WithCell(const std::string& text, const std::string& column, const std::string& cell) {
+    if (column.empty()) return "";
+    auto lines = LinesOf(text);
+    auto cells = CellsOf(lines.at(2));
+    cells.at(ColumnOf(text, column)) = cell;
+    lines[2] = RowOf(cells);
+    return Joined(lines);
+}
+
+std::string WithoutColumn(const std::string& text, const std::string& column) {
+    const size_t at = ColumnOf(text, column);
+    auto lines = LinesOf(text);
+    for (size_t index = 1; index < lines.size(); ++index) {
+        auto cells = CellsOf(lines[index]);
+        if (at < cells.size()) cells.erase(cells.begin() + at);
+        lines[index] = RowOf(cells);
+    }
+    return Joined(lines);
+}
+
+std::string Renamed(const std::string& text, const std::string& column) {
+    auto lines = LinesOf(text);
+    lines.at(1) = ReplaceAll(lines[1], column, column + "_old");
+    return Joined(lines);
+}
+
+/// The text up to the last tab of the first row, as a download or a save that stopped there leaves it.
+std::string CutInTheFirstRow(const std::string& text) {
+    const size_t row = text.find('\n', text.find('\n') + 1) + 1;
+    return text.substr(0, text.rfind('\t', text.find('\n', row)));
+}
+
+std::string WithFirstRow(const std::string& text, const std::function<std::string(std::string)>& change) {
+    auto lines = LinesOf(text);
+    lines.at(2) = change(lines[2]);
+    return Joined(lines);
+}
+
+std::string RandomBytes() {
+    std::string bytes;
+    uint32_t state = 12345;
+    for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((state = state * 1103515245 + 12345) >> 24);
+    return bytes;
+}
+
+std::string Utf16(const std::string& text) {
+    std::string units = "\xFF\xFE";
+    for (const char32_t code : DecodeUtf8(text)) {
+        units += static_cast<char>(code & 0xFF);
+        units += static_cast<char>(code >> 8 & 0xFF);
+    }
+    return units;
+}
+
+struct Damage {
+    const char* what;
+    std::function<std::string(const std::string& text, const Shipped& table)> make;
+};
+
+const Damage kDamages[] = {
+    {"an error page",
+     [](auto&, auto&) {
+         return "<!DOCTYPE html>\n<html><head><title>502 Bad Gateway</title></head>\n<body>\n<h1>Bad Gateway</h1>\n"
+                "</body></html>\n";
+     }},
+    {"a text cut in its first row", [](auto& text, auto&) { return CutInTheFirstRow(text); }},
+    {"an empty text", [](auto&, auto&) { return ""; }},
+    {"random bytes", [](auto&, auto&) { return RandomBytes(); }},
+    {"the line of names alone",
+     [](auto& text, auto&) {
+         return Joined({LinesOf(text).at(0), LinesOf(text).at(1)});
+     }},
+    {"the key column renamed", [](auto& text, auto& table) { return Renamed(text, table.key); }},
+    {"the key column left out", [](auto& text, auto& table) { return WithoutColumn(text, table.key); }},
+    {"a key twice",
+     [](auto& text, auto& table) { return table.key == "Region" ? "" : text + LinesOf(text).at(2) + "\n"; }},
+    {"a number below 0", [](auto& text, auto& table) { return WithCell(text, table.negative, "-5"); }},
+    {"a huge number", [](auto& text, auto& table) { return WithCell(text, table.huge, "99999999"); }},
+    {"a cell of 100 kB",
+     [](auto& text, auto&) {
+         return WithFirstRow(text, [](std::string row) { return row + std::string(100'000, 'a'); });
+     }},
+    {"a cell too many",
+     [](auto& text, auto&) { return WithFirstRow(text, [](std::string row) { return row + "\tx"; }); }},
+    {"a cell too few",
+     [](auto& text, auto&) {
+         return WithFirstRow(text, [](std::string row) { return row.substr(0, row.rfind('\t')); });
+     }},
+    {"Latin-1 text",
+     [](auto& text, auto&) { return WithFirstRow(text, [](std::string row) { return row + "Beyonc\xE9"; }); }},
+    {"UTF-16 text", [](auto& text, auto&) { return Utf16(text); }},
+};
+
+class FrameworkTableNeeds : public testing::Test {
+protected:
+    /// Serves `damaged` for `name` as a download until it is put aside, and the built-in texts for every other name.
+    void Download(const std::string& name, const std::string& damaged) {
+        m_name = name;
+        m_damaged = damaged;
+        m_setAside = 0;
+        TableParser::SetTextSource([this](const std::string& table) -> std::optional<std::string> {
+            if (table == m_name && m_setAside == 0) return m_damaged;
+            return Resources::Read("tables/" + table);
+        });
+        TableParser::SetTextRejection([this](const std::string& table) {
+            if (table != m_name || m_setAside > 0) return false;
+            ++m_setAside;
+            return true;
+        });
+    }
+
+    void TearDown() override {
+        TableParser::SetTextSource([](const std::string& table) { return Resources::Read("tables/" + table); });
+        TableParser::SetTextRejection([](const std::string&) { return false; });
+    }
+
+    std::string m_name;
+    std::string m_damaged;
+    int m_setAside = 0;
+};
+
+TEST_F(FrameworkTableNeeds, EveryBuiltInTableHoldsWhatTheGameNeeds) {
+    for (const Shipped& table : ShippedTables()) {
+        SCOPED_TRACE(table.name);
+        Download("", "");
+        support::LogCapture log;
+        EXPECT_GT(table.rowsRead(), 0u);
+        EXPECT_THAT(log.faults, testing::IsEmpty());
+        EXPECT_FALSE(log.Contains("does not hold what the game needs"));
+    }
+
+    std::vector<std::string> listed;
+    for (const Shipped& table : ShippedTables()) listed.push_back(table.name);
+    const std::string list = Resources::Read("LocalData/Tables.json").value_or("");
+    ASSERT_THAT(list, HasSubstr("\"songdata\""));
+    for (const std::string_view line : Split(list, "\n")) {
+        const auto quoted = Split(line, "\"");
+        if (quoted.size() == 3) {
+            EXPECT_THAT(listed, testing::Contains(std::string(quoted[1]))) << "a table unchecked";
+        }
+    }
+}
+
+TEST_F(FrameworkTableNeeds, ADamagedDownloadIsPutAsideForTheBuiltInTable) {
+    for (const Shipped& table : ShippedTables()) {
+        const std::string builtIn = BuiltIn(table.name);
+        Download("", "");
+        const size_t builtInRows = table.rowsRead();
+        for (const Damage& damage : kDamages) {
+            const std::string damaged = damage.make(builtIn, table);
+            if (damaged.empty() && std::string_view(damage.what) != "an empty text") continue;
+            SCOPED_TRACE(table.name + ", " + damage.what);
+            Download(table.name, damaged);
+            support::LogCapture log;
+            EXPECT_EQ(table.rowsRead(), builtInRows);
+            EXPECT_EQ(m_setAside, 1);
+            EXPECT_THAT(log.faults, testing::IsEmpty());
+        }
+    }
+}
+
+TEST_F(FrameworkTableNeeds, WhatTheFormatAllowsStillPasses) {
+    // Line ends of any kind, a byte-order mark, a trailing tab, a column that no field binds, empty cells where a
+    // default is meant, and a setting that the game does not read.
+    const std::string global =
+        "\xEF\xBB\xBF"
+        "descriptions\r\nid\tname\tvalue\tnote\r\n\r\n1\tMaleSpeed\t 12.5 \tfast\t\r\n"
+        "2\tDiamondRate\t3\t\r\n3\tSomethingNew\tanything at all\t\r\n";
+    Download("Global", global);
+    Named<GlobalData> table("Global");
+    support::LogCapture log;
+    table.Reload();
+    EXPECT_EQ(m_setAside, 0);
+    EXPECT_EQ(table.GetAllCount(), 3);
+    EXPECT_EQ(table.GetItem(1)->value, " 12.5 ");
+}
+
+TEST_F(FrameworkTableNeeds, ATextThatCannotBeReplacedIsKeptWithItsFaultsAndOursIsAFault) {
+    Download("", "");
+    TableParser::SetTextSource([](const std::string& table) -> std::optional<std::string> {
+        if (table != "Global") return Resources::Read("tables/" + table);
+        return support::TableText("id¦name¦value\n1¦MaleSpeed¦-3\n1¦RoadSpeed¦fast\n0¦FlyEffTime¦1e9");
+    });
+    Named<GlobalData> global("Global");
+    support::LogCapture log;
+    global.Reload();
+
+    EXPECT_EQ(global.GetAllCount(), 3);
+    EXPECT_TRUE(log.Contains("row 1 has MaleSpeed \"-3\", which is no number within 0.5 and 100"));
+    EXPECT_TRUE(log.Contains("row 2 repeats the id 1"));
+    EXPECT_TRUE(log.Contains("row 2 has RoadSpeed \"fast\""));
+    EXPECT_TRUE(log.Contains("row 3 has no valid id"));
+    EXPECT_THAT(log.faults, testing::IsEmpty()) << "not a text of the game's";
+
+    // The shipped table of the level's end, read as settings, lacks what settings need.
+    Named<GlobalData> ours("GameEndConfig");
+    ours.Reload();
+    EXPECT_GT(ours.GetAllCount(), 0);
+    EXPECT_TRUE(log.Contains("Table GameEndConfig does not hold what the game needs:\n  it has no column id"));
+    EXPECT_THAT(log.faults, testing::ElementsAre(HasSubstr("built-in table GameEndConfig")));
+}
+
+TEST_F(FrameworkTableNeeds, IdsOfOtherTablesMustNameTheirRows) {
+    const struct {
+        Shipped table;
+        const char* lines;
+        const char* fault;
+    } cases[] = {
+        {Of<ItemData>("item", "", "", ""), "ItemId¦Model\n1001¦424242", "Model names no model"},
+        {Of<ActorHairData>("ActorHair", "", "", ""), "Id¦Model¦LockType¦LockNum¦Node¦DefColor\n1¦201¦1¦0¦Buns¦77",
+         "DefColor names no hair colour"},
+        {Of<RewardData>("RewardData", "", "", ""), "lv¦reward_type¦reward_id¦amount¦scale\n2¦2¦999¦0¦1",
+         "names no clothes"},
+        {Of<RoadData>("road", "", "", ""), "RoadId¦path\n2¦GamePrefab/Road/Disc", "out of place"},
+        {Of<RoadData>("road", "", "", ""), "RoadId¦path\n1¦GamePrefab/Road/Nothing", "names no template"},
+        {Of<SongData>("songdata", "", "", ""),
+         "SongId¦Name¦Note¦File¦UnlockType¦UnlockNum¦Scene\n1¦A¦a¦a¦0¦0¦lagoon,moon", "names no scene moon"},
+    };
+    for (const auto& broken : cases) {
+        SCOPED_TRACE(broken.fault);
+        Download(broken.table.name, support::TableText(broken.lines));
+        support::LogCapture log;
+        broken.table.rowsRead();
+        EXPECT_EQ(m_setAside, 1);
+        EXPECT_TRUE(log.Contains(broken.fault));
+    }
+}
+
+}  // namespace
+}  // namespace game
