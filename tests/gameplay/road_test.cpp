@@ -232,6 +232,56 @@ TEST_F(LevelRoad, ACrossingThatLandsOnTheOtherStripIsNotThrownBack) {
     EXPECT_TRUE(RunToEnd());
 }
 
+/// Drags across the road at that many units a second, for that long or until the rider dies.
+void SteerAt(playtest::Driver& driver, float unitsPerSecond, double seconds) {
+    PlayerMove& mover = *QV::PlayerManager::Instance().CurrentPlayer->playerMove;
+    for (int frame = 0; frame < seconds * 60 && !mover.isDead; ++frame) {
+        mover.NormalDrag(unitsPerSecond / 60 / mover.DragSensitive);
+        driver.RunFrame();
+    }
+}
+
+/// How the rider comes to stand on a strip, where, and how fast it then steers back towards the gap.
+struct StripLanding {
+    bool fromACrossing;
+    float landsAt, steering;
+};
+
+void PrintTo(const StripLanding& landing, std::ostream* out) {
+    *out << (landing.fromACrossing ? "from a crossing" : "off the channel") << " at " << landing.landsAt
+         << ", steering at " << landing.steering;
+}
+
+class LevelStrip : public LevelFixture, public testing::WithParamInterface<StripLanding> {};
+
+TEST_P(LevelStrip, ARiderStandingOnAStripIsThrownOnceItHeadsForTheGap) {
+    const auto [fromACrossing, landsAt, steering] = GetParam();
+    Load(kLanesChart);
+    StartRun();
+    if (fromACrossing) {
+        // Stopped just past the near strip, the push carries the rider onto the far one.
+        Steer(-landsAt * 5 / 3);
+        RunToMoment(1.8);
+        Steer(-landsAt * 2 / 3);
+    } else {
+        Steer(landsAt);
+    }
+    RunToMoment(2.8);
+    ASSERT_NEAR(RiderAt().x, landsAt, 0.05) << "not thrown by landing on it";
+
+    SteerAt(*driver, steering, 1);
+    ASSERT_TRUE(deaths.empty());
+    EXPECT_LT(RiderAt().x * std::copysign(1.0f, landsAt), -0.4) << "across the gap, at " << RiderAt().x;
+    SteerAt(*driver, steering > 0 ? 2 : -2, 0.5);
+    EXPECT_EQ(RiderAt().x, landsAt > 0 ? -1 : 1);
+    EXPECT_TRUE(RunToEnd());
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEitherLane, LevelStrip,
+                         testing::Values(StripLanding{false, 0.6f, -0.3f}, StripLanding{false, -0.6f, 0.3f},
+                                         StripLanding{false, 0.7f, -4}, StripLanding{false, -0.7f, 4},
+                                         StripLanding{true, 0.6f, -0.3f}, StripLanding{true, -0.6f, 0.3f}));
+
 TEST_F(LevelRoad, ACrossingCutShortByTheEndOfTheLanesDoesNotKill) {
     Load(kLanesChart);
     StartRun();
