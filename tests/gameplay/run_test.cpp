@@ -89,6 +89,15 @@ TEST_F(RunPlay, EachCauseOfDeathIsToldAndItsReviveKeepsTheRiderWithTheMusic) {
     EXPECT_EQ(deaths, (std::vector<std::string>{"Yuanpan", "Zhangaiwu", "Dangang", "waterChannelSingle"}));
 }
 
+TEST_F(RunPlay, ACrashLeavesTheRiderAsItWasUntilTheReviveIsOffered) {
+    LaunchFixture(kBarrier);
+    StartRun();
+    ASSERT_FALSE(RunToEnd());
+    driver->RunFor(0.3);
+    EXPECT_EQ(Player().animator->State(), "Surf");
+    EXPECT_TRUE(Player().EffectManager->Find("SE_trail")->Search("Wake")->Require<TrailRenderer>().emitting);
+}
+
 TEST_F(RunPlay, OnlyARiderUnderWayCanBePaused) {
     const auto pauses = [] {
         Manager().GamePause();
