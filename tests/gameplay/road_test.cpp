@@ -1,3 +1,4 @@
+#include "engine/render/renderer.hpp"
 #include "gameplay/road/chart.hpp"
 #include "gameplay/road/discs.hpp"
 #include "gameplay/road/triggers/dead_box_action.hpp"
@@ -90,6 +91,11 @@ TEST_F(LevelRoad, ACurveCarriesItsItemsAlongItsSway) {
     EXPECT_TRUE(IsAt(*Piece(1).EndBox, {0, 1, 60}));
     EXPECT_TRUE(IsAt(Item(0).Object(), {0.55f, 1.1f, 30}));
     EXPECT_TRUE(IsAt(Item(1).Object(), {1, 1.1f, 40}));
+
+    // Its trim repeats once every 36 units of its 40.
+    const Renderer& curve = Piece(1).Object().Require("model").Require<Renderer>();
+    EXPECT_NEAR(curve.SharedMaterial(1)->TextureScale().x, 40.0f / 36, 1e-4);
+    EXPECT_EQ(curve.SharedMaterial(1)->TextureScale().y, 1);
 }
 
 TEST_F(LevelRoad, DiscsStandSlideAndAreSolidAsTheirRowsSay) {
