@@ -124,14 +124,15 @@ TEST_F(LevelRoad, DiscsStandSlideAndAreSolidAsTheirRowsSay) {
     EXPECT_EQ(solidDiscs(Piece<RoadDiscArray>(4)), "...oo");
 }
 
-TEST_F(LevelRoad, ADiscDipsUnderALandingAndSpringsBack) {
+TEST_F(LevelRoad, ADiscGivesUnderALandingAndSpringsBackAsTheRiderLeaves) {
     Load("0¦1¦start\n1000¦1¦end\n1500¦2¦single\n2000¦1¦start\n3000¦1¦end");
     StartRun();
     const SceneObject& disc = Piece(1).Object().Require("model");
-    RunToMoment(1.58);
-    EXPECT_LT(disc.LocalPosition().y, -0.4);
+    // The rider meets the disc's start box a frame before its end box, and is on its way again at once.
+    RunToMoment(1.5);
+    EXPECT_LT(disc.LocalPosition().y, -0.15);
     EXPECT_TRUE(disc.Require("Disc/Particles").ActiveSelf());
-    RunToMoment(1.9);
+    RunToMoment(1.72);
     EXPECT_EQ(disc.LocalPosition().y, 0);
     EXPECT_TRUE(deaths.empty());
 }
