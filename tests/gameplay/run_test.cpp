@@ -13,6 +13,7 @@
 #include "gameplay/run/run_mode.hpp"
 #include "gameplay/run/vibration.hpp"
 #include "gameplay/run_fixture.hpp"
+#include "support/content_server.hpp"
 
 namespace game {
 namespace {
@@ -56,6 +57,32 @@ TEST_F(RunLoading, ALoadAbandonedAtAnyFrameLeavesOnlyTheNextLevel) {
     }
     StartRun();
     EXPECT_TRUE(RunToEnd());
+}
+
+TEST(RunLoadingFlag, ASongAskedForWhileAnotherSongsSoundLoadsIsTurnedAway) {
+    using Fault = support::ContentServer::Fault;
+    constexpr char kAudio[] = "resources/sounds/remote";
+    support::ContentServer server;
+    server.Publish(2, {{kAudio, Resources::Read("Sounds/SoundFX/calibration").value()}});
+    server.SetFault(kAudio, Fault::Silent);
+    playtest::Options options;
+    options.preferences = {"my_is_first_start=0"};
+    options.launch.settings = {"content_server=" + server.Address()};
+    playtest::Driver game(std::move(options));
+    game.Play("until PrepareWnd\ngone StartUpWnd");
+
+    Song(2)->File = "remote";
+    GameManager::Instance().InitCurrentSongData(Song(2));
+    game.RunFor(1);
+    GameManager::Instance().InitCurrentSongData(Song(1));
+    game.RunFor(1);
+    EXPECT_EQ(GameManager::Instance().CurrentSongData()->SongId, 2);
+
+    server.SetFault(kAudio, Fault::None);
+    ASSERT_TRUE(game.RunUntil([] { return GameManager::Instance().CompleteInitMp3; }, 20));
+    EXPECT_EQ(GameManager::Instance().CurrentSongData()->SongId, 2);
+    GameManager::Instance().InitCurrentSongData(Song(1));
+    EXPECT_EQ(GameManager::Instance().CurrentSongData()->SongId, 1) << "once the sound is in";
 }
 
 TEST_F(RunPlay, ThePilotFinishesAChartOfEveryRoadAndItem) {

@@ -126,6 +126,8 @@ Routine GameScene::CheckLoaded() {
         if (m_loadMp3Fail || (waited >= kGiveUpAfterSeconds && !m_isLoad)) co_return manager.LoadFailAndBack(true);
         co_await NextFrame{};
     }
+    // The pre-run window opens over the level being built, and may ask for another song at once.
+    manager.m_isLoadAndEnterGame = false;
 
     RunMode& mode = RunMode::Current();
     const TextAsset chart = m_chart ? mode.PrepareChart(*m_currentSongData, m_chart) : nullptr;
