@@ -213,6 +213,24 @@ TEST_F(DiyImport, ASongWhoseFileIsGoneGivesAToastAndTheGameGoesBack) {
     EXPECT_FALSE(FileExists(DIYData::NotesFolder() + "/gone.txt"));
 }
 
+TEST_F(DiyImport, AnImportedChartIsNamedInTheLogBeforeAndAfterItIsTaken) {
+    const support::LogCapture log;
+    ASSERT_TRUE(Import(Save("named.wav", Song(40))));
+    EXPECT_EQ(std::ranges::count(log.lines, "m_currentSongData.Note:named"), 2);
+}
+
+TEST_F(DiyImport, ASongWhoseFileNoLongerReadsGivesUpAtOnce) {
+    const std::string spoilt = Save("spoilt.wav", Song(40));
+    ASSERT_TRUE(Import(spoilt));
+    const SongPtr song = GameManager::Instance().CurrentSongData();
+    ASSERT_TRUE(Import(Save("kept.wav", Song(40))));
+    ASSERT_TRUE(WriteFileAtomically(spoilt, "not a sound"));
+
+    GameManager::Instance().InitCurrentSongData(song);
+    ASSERT_TRUE(driver->RunUntil([] { return ShowsToast("network_failed"); }, 2));
+    EXPECT_TRUE(driver->RunUntil([] { return IsReady("kept"); }, 20));
+}
+
 TEST_F(DiyImport, AnImportedSongIsListedByItsWholeName) {
     ASSERT_TRUE(Import(Save("Mr. Blue Sky.wav", Song(40))));
     driver->Play(

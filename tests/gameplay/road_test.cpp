@@ -1,3 +1,4 @@
+#include "engine/render/renderer.hpp"
 #include "gameplay/road/chart.hpp"
 #include "gameplay/road/discs.hpp"
 #include "gameplay/road/triggers/dead_box_action.hpp"
@@ -90,6 +91,11 @@ TEST_F(LevelRoad, ACurveCarriesItsItemsAlongItsSway) {
     EXPECT_TRUE(IsAt(*Piece(1).EndBox, {0, 1, 60}));
     EXPECT_TRUE(IsAt(Item(0).Object(), {0.55f, 1.1f, 30}));
     EXPECT_TRUE(IsAt(Item(1).Object(), {1, 1.1f, 40}));
+
+    // Its trim repeats once every 36 units of its 40.
+    const Renderer& curve = Piece(1).Object().Require("model").Require<Renderer>();
+    EXPECT_NEAR(curve.SharedMaterial(1)->TextureScale().x, 40.0f / 36, 1e-4);
+    EXPECT_EQ(curve.SharedMaterial(1)->TextureScale().y, 1);
 }
 
 TEST_F(LevelRoad, DiscsStandSlideAndAreSolidAsTheirRowsSay) {
@@ -118,14 +124,15 @@ TEST_F(LevelRoad, DiscsStandSlideAndAreSolidAsTheirRowsSay) {
     EXPECT_EQ(solidDiscs(Piece<RoadDiscArray>(4)), "...oo");
 }
 
-TEST_F(LevelRoad, ADiscDipsUnderALandingAndSpringsBack) {
+TEST_F(LevelRoad, ADiscGivesUnderALandingAndSpringsBackAsTheRiderLeaves) {
     Load("0¦1¦start\n1000¦1¦end\n1500¦2¦single\n2000¦1¦start\n3000¦1¦end");
     StartRun();
     const SceneObject& disc = Piece(1).Object().Require("model");
-    RunToMoment(1.58);
-    EXPECT_LT(disc.LocalPosition().y, -0.4);
+    // The rider meets the disc's start box a frame before its end box, and is on its way again at once.
+    RunToMoment(1.5);
+    EXPECT_LT(disc.LocalPosition().y, -0.15);
     EXPECT_TRUE(disc.Require("Disc/Particles").ActiveSelf());
-    RunToMoment(1.9);
+    RunToMoment(1.72);
     EXPECT_EQ(disc.LocalPosition().y, 0);
     EXPECT_TRUE(deaths.empty());
 }
@@ -231,6 +238,56 @@ TEST_F(LevelRoad, ACrossingThatLandsOnTheOtherStripIsNotThrownBack) {
     Steer(-1);
     EXPECT_TRUE(RunToEnd());
 }
+
+/// Drags across the road at that many units a second, for that long or until the rider dies.
+void SteerAt(playtest::Driver& driver, float unitsPerSecond, double seconds) {
+    PlayerMove& mover = *QV::PlayerManager::Instance().CurrentPlayer->playerMove;
+    for (int frame = 0; frame < seconds * 60 && !mover.isDead; ++frame) {
+        mover.NormalDrag(unitsPerSecond / 60 / mover.DragSensitive);
+        driver.RunFrame();
+    }
+}
+
+/// How the rider comes to stand on a strip, where, and how fast it then steers back towards the gap.
+struct StripLanding {
+    bool fromACrossing;
+    float landsAt, steering;
+};
+
+void PrintTo(const StripLanding& landing, std::ostream* out) {
+    *out << (landing.fromACrossing ? "from a crossing" : "off the channel") << " at " << landing.landsAt
+         << ", steering at " << landing.steering;
+}
+
+class LevelStrip : public LevelFixture, public testing::WithParamInterface<StripLanding> {};
+
+TEST_P(LevelStrip, ARiderStandingOnAStripIsThrownOnceItHeadsForTheGap) {
+    const auto [fromACrossing, landsAt, steering] = GetParam();
+    Load(kLanesChart);
+    StartRun();
+    if (fromACrossing) {
+        // Stopped just past the near strip, the push carries the rider onto the far one.
+        Steer(-landsAt * 5 / 3);
+        RunToMoment(1.8);
+        Steer(-landsAt * 2 / 3);
+    } else {
+        Steer(landsAt);
+    }
+    RunToMoment(2.8);
+    ASSERT_NEAR(RiderAt().x, landsAt, 0.05) << "not thrown by landing on it";
+
+    SteerAt(*driver, steering, 1);
+    ASSERT_TRUE(deaths.empty());
+    EXPECT_LT(RiderAt().x * std::copysign(1.0f, landsAt), -0.4) << "across the gap, at " << RiderAt().x;
+    SteerAt(*driver, steering > 0 ? 2 : -2, 0.5);
+    EXPECT_EQ(RiderAt().x, landsAt > 0 ? -1 : 1);
+    EXPECT_TRUE(RunToEnd());
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEitherLane, LevelStrip,
+                         testing::Values(StripLanding{false, 0.6f, -0.3f}, StripLanding{false, -0.6f, 0.3f},
+                                         StripLanding{false, 0.7f, -4}, StripLanding{false, -0.7f, 4},
+                                         StripLanding{true, 0.6f, -0.3f}, StripLanding{true, -0.6f, 0.3f}));
 
 TEST_F(LevelRoad, ACrossingCutShortByTheEndOfTheLanesDoesNotKill) {
     Load(kLanesChart);

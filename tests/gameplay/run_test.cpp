@@ -2,15 +2,18 @@
 #include "engine/core/wall_clock.hpp"
 #include "engine/device/device.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/trail_renderer.hpp"
 #include "engine/render/virtual_camera.hpp"
 #include "framework/my_data_manager.hpp"
 #include "framework/tables/song_data_manager.hpp"
 #include "gameplay/items/obj_item_manager.hpp"
+#include "gameplay/player/player_effect_manager.hpp"
 #include "gameplay/player/player_xitieshi.hpp"
 #include "gameplay/road/road_manager.hpp"
 #include "gameplay/run/run_mode.hpp"
 #include "gameplay/run/vibration.hpp"
 #include "gameplay/run_fixture.hpp"
+#include "support/content_server.hpp"
 
 namespace game {
 namespace {
@@ -56,6 +59,32 @@ TEST_F(RunLoading, ALoadAbandonedAtAnyFrameLeavesOnlyTheNextLevel) {
     EXPECT_TRUE(RunToEnd());
 }
 
+TEST(RunLoadingFlag, ASongAskedForWhileAnotherSongsSoundLoadsIsTurnedAway) {
+    using Fault = support::ContentServer::Fault;
+    constexpr char kAudio[] = "resources/sounds/remote";
+    support::ContentServer server;
+    server.Publish(2, {{kAudio, Resources::Read("Sounds/SoundFX/calibration").value()}});
+    server.SetFault(kAudio, Fault::Silent);
+    playtest::Options options;
+    options.preferences = {"my_is_first_start=0"};
+    options.launch.settings = {"content_server=" + server.Address()};
+    playtest::Driver game(std::move(options));
+    game.Play("until PrepareWnd\ngone StartUpWnd");
+
+    Song(2)->File = "remote";
+    GameManager::Instance().InitCurrentSongData(Song(2));
+    game.RunFor(1);
+    GameManager::Instance().InitCurrentSongData(Song(1));
+    game.RunFor(1);
+    EXPECT_EQ(GameManager::Instance().CurrentSongData()->SongId, 2);
+
+    server.SetFault(kAudio, Fault::None);
+    ASSERT_TRUE(game.RunUntil([] { return GameManager::Instance().CompleteInitMp3; }, 20));
+    EXPECT_EQ(GameManager::Instance().CurrentSongData()->SongId, 2);
+    GameManager::Instance().InitCurrentSongData(Song(1));
+    EXPECT_EQ(GameManager::Instance().CurrentSongData()->SongId, 1) << "once the sound is in";
+}
+
 TEST_F(RunPlay, ThePilotFinishesAChartOfEveryRoadAndItem) {
     LaunchFixture(kEverything);
     StartRun();
@@ -87,6 +116,15 @@ TEST_F(RunPlay, EachCauseOfDeathIsToldAndItsReviveKeepsTheRiderWithTheMusic) {
     EXPECT_EQ(deaths, (std::vector<std::string>{"Yuanpan", "Zhangaiwu", "Dangang", "waterChannelSingle"}));
 }
 
+TEST_F(RunPlay, ACrashLeavesTheRiderAsItWasUntilTheReviveIsOffered) {
+    LaunchFixture(kBarrier);
+    StartRun();
+    ASSERT_FALSE(RunToEnd());
+    driver->RunFor(0.3);
+    EXPECT_EQ(Player().animator->State(), "Surf");
+    EXPECT_TRUE(Player().EffectManager->Find("SE_trail")->Search("Wake")->Require<TrailRenderer>().emitting);
+}
+
 TEST_F(RunPlay, OnlyARiderUnderWayCanBePaused) {
     const auto pauses = [] {
         Manager().GamePause();
@@ -114,6 +152,10 @@ TEST_F(RunPlay, ADragSteersEightUnitsAScreenWithinTheRoad) {
     EXPECT_NEAR(Player().Object().Position().x, 0.8, 1e-3);
     driver->Play("drag -0.4 0 0.1");
     EXPECT_EQ(Player().Object().Position().x, -1);
+
+    Manager().GamePause();
+    driver->Play("drag 0.1 0 0.1");
+    EXPECT_EQ(Player().Object().Position().x, -1) << "held by the pause";
 }
 
 TEST_F(RunPlay, AHopWhoseSpeedIsExactlyZeroAtItsTopComesDown) {
@@ -125,6 +167,39 @@ TEST_F(RunPlay, AHopWhoseSpeedIsExactlyZeroAtItsTopComesDown) {
     EXPECT_NEAR(Player().Object().Position().y, 1.5, 0.04);
     driver->RunFor(0.25);
     EXPECT_EQ(Player().Object().Position().y, 1);
+}
+
+TEST_F(RunPlay, ALevelHopMetOnTheWayDownLandsTheLastOneFirstAndIsSurfed) {
+    const auto trailOn = [] {
+        return Player().EffectManager->Find("SE_trail")->Search("Wake")->Require<TrailRenderer>().emitting;
+    };
+    LaunchFixture(kBarrier);
+    StartRun();
+    driver->RunFor(0.2);
+    const float water = Player().Object().Position().y;
+    int landings = 0;
+    Mover().Jump(20, 0, 0.6f, water);
+    Mover().JumpOverAction = {Player(), [&] { ++landings; }};
+    driver->RunFor(0.2);
+    ASSERT_TRUE(Mover().isJumping);
+    ASSERT_FALSE(trailOn());
+
+    Mover().Jump(20, 0, 0.5f, water);
+    EXPECT_EQ(landings, 1);
+    EXPECT_EQ(Player().Object().Position().y, water);
+    EXPECT_FALSE(Mover().isJumping);
+    EXPECT_TRUE(trailOn());
+    driver->RunFor(0.25);
+    EXPECT_NEAR(Player().Object().Position().y, water + 0.625, 0.05);
+    driver->RunFor(0.3);
+    EXPECT_EQ(Player().Object().Position().y, water);
+
+    // A hop that no piece started leaves the rider in the air's pose.
+    Mover().Jump(20, 0, 0.3f, water);
+    driver->RunFor(0.35);
+    EXPECT_EQ(Player().Object().Position().y, water);
+    EXPECT_TRUE(Mover().isJumping);
+    EXPECT_FALSE(trailOn());
 }
 
 TEST_F(RunPlay, ATiltAfterTheBarHasEndedDoesNotKill) {

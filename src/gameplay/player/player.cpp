@@ -105,8 +105,6 @@ void Player::ResumeAfterDeath() {
 void Player::Dead(DeadInfo info) {
     GameController::Instance().IsPlay = false;
     isDead = true;
-    PlayTriggerAni("Dead");
-    JumpEffActive(false);
 
     const bool falls = info.DeadType != EDeadType::Zhangaiwu;
     if (falls) {

@@ -60,10 +60,13 @@ void PlayerMove::Update(float) {
 }
 
 void PlayerMove::Jump(float value, float dis, float jumpTime, float targetY) {
+    isJumping = true;
     if (Model().LocalRotation() != kNoRotation) TurnModel({}, kQuickTurnSeconds);
-    if (dis <= 0 && Object().Position().y > m_restY && JumpOverAction) Land();
-    isJumping = m_inAir = true;
     m_player->JumpEffActive(false);
+    // A hop that does not rise, met while the last one is still coming down, first puts the rider where that one would
+    // have landed. The rider then surfs it as if on the water.
+    if (dis <= 0 && Object().Position().y > m_restY && JumpOverAction) Land();
+    m_inAir = true;
 
     jumpSpeed = value;
     m_restY = targetY;
@@ -85,7 +88,12 @@ void PlayerMove::Hop(float dt) {
 
 void PlayerMove::Land() {
     SetHeight(m_restY);
-    Settle();
+    m_inAir = false;
+    m_currentJumpSpeed = 0;
+    endTime = 0;
+    // Only a hop that a piece started hands the rider back to the water.
+    if (!JumpOverAction) return;
+    isJumping = false;
     std::exchange(JumpOverAction, {})();
     m_player->JumpEffActive(true);
 }
@@ -141,10 +149,12 @@ void PlayerMove::UseRotationDrag() {
     MyInputManager::Instance().SetDragHandler({*this, [this](float delta) { RotationDrag(delta); }});
 }
 
+// A finger that goes on dragging under the pause window must not move the rider that the pause holds.
 void PlayerMove::NormalDrag(float delta) {
     if (!MyDataManager::isAutoRun && !isPause) MoveSideways(delta * DragSensitive);
 }
 
+// Nor tilt it on a bar.
 void PlayerMove::RotationDrag(float delta) {
     if (MyDataManager::isAutoRun || isPause) return;
     isRotation = true;

@@ -46,8 +46,8 @@ Tween RoadPad::Press(SceneObject& disc) {
 }
 
 void RoadPad::SpringBack() {
-    // The rider leaves within a frame of landing. Without the delay this would hide the whole dip.
-    if (currentModel) TweenLocalPosition(*currentModel, Axis::Y, 0, kSpringSeconds).SetDelay(kPressSeconds);
+    // The rider leaves within a frame of landing, so this cuts the dip short and the disc only gives a little.
+    if (currentModel) TweenLocalPosition(*currentModel, Axis::Y, 0, kSpringSeconds);
 }
 
 void RoadPad::Revive() {

@@ -17,6 +17,10 @@ using QV::RoadManager;
 constexpr int kRampModel = 16;
 constexpr float kCurveSectionLength = 2;
 
+/// The curve's edging, and the units of curve over which its pattern runs once.
+constexpr int kTrimMaterial = 1;
+constexpr float kTrimRepeatLength = 3 * 12;
+
 }  // namespace
 
 REGISTER_COMPONENT(RoadWaterChannel);
@@ -71,6 +75,10 @@ void RoadWaterChannelCurve::LaySpline(float length) {
     }
     splineMesh->count = static_cast<int>(length / kCurveSectionLength);
     m_farEnd->SetLocalPosition(kForward * length);
+
+    SetTexture& trim = splineMesh->Object().Require<SetTexture>();
+    trim.index = kTrimMaterial;
+    trim.SetTiling(length / kTrimRepeatLength, 1);
 }
 
 Vec3 RoadWaterChannelCurve::PointAt(float timeMs) const {

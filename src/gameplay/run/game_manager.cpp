@@ -95,6 +95,7 @@ void GameManager::SetLastSongData(SongPtr song) {
 }
 
 void GameManager::InitCurrentSongData(SongPtr song) {
+    if (m_isLoadAndEnterGame) return;
     if (!song) return RunWindows::Get().ReturnToSongList();
     song = RunMode::Current().SongFor(std::move(song));
 
@@ -110,6 +111,9 @@ void GameManager::InitCurrentSongData(SongPtr song) {
     Log::Error("BPM:" + ToText(song->BPM));
     Bpm = song->BPM;
     CurrentBpm = Bpm / 60000;
+    // Held while the song's sound and chart load, and no longer: were it held until the results, as the results' own
+    // clearing suggests, the pre-run window could not change the song.
+    m_isLoadAndEnterGame = true;
     GameScene::Instance().LoadSongData();
     song->SetIsEntered(true);
 }
@@ -118,6 +122,7 @@ void GameManager::LoadFailAndBack(bool isAuto) {
     const SongPtr failed = CurrentSongData();
     const SongPtr last = LastSongData();
     if (failed) failed->IsPlay = false;
+    m_isLoadAndEnterGame = false;
     if (isAuto) {
         const char* reason = GlobalFunc::IsFreeDiskSpace() ? "network_failed" : "storage_not_enough";
         RunWindows::Get().Toast(UILocalization::Name(reason));
@@ -156,6 +161,7 @@ void GameManager::ClearDataStartGame() {
     Score = 0;
     ScoreMul = 1;
     PauseGame = false;
+    m_isLoadAndEnterGame = false;
 }
 
 void GameManager::GamePause() {

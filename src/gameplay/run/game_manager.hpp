@@ -97,6 +97,9 @@ public:
 
     /// True once the current song's level is built.
     bool CompleteInitMp3 = false;
+
+    /// A song's sound and chart are being loaded, and a request for another song is turned away meanwhile.
+    bool m_isLoadAndEnterGame = false;
     bool PauseGame = false;
 
     /// Beats a minute, and that over 60,000.

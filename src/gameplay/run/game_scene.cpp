@@ -74,6 +74,7 @@ void GameScene::LoadMp3() {
             Log::Info("PreLoadDIY Succeed");
             m_loadMp3Complete = m_isLoad = true;
         };
+        // A file that cannot be read will not be read in fifteen seconds either, so the load gives up at once.
         const auto onFailed = [this] {
             Log::Info("PreLoadDIY Failed");
             m_loadMp3Fail = true;
@@ -109,6 +110,7 @@ void GameScene::LoadNote() {
     };
     if (isDIY) {
         NoteAssetManager::Instance().PreLoadDIY(name);
+        Log::Error("m_currentSongData.Note:" + name);
         take(0);
     } else {
         Log::Info(" start m_currentSongData.Note:" + name);
@@ -124,6 +126,8 @@ Routine GameScene::CheckLoaded() {
         if (m_loadMp3Fail || (waited >= kGiveUpAfterSeconds && !m_isLoad)) co_return manager.LoadFailAndBack(true);
         co_await NextFrame{};
     }
+    // The pre-run window opens over the level being built, and may ask for another song at once.
+    manager.m_isLoadAndEnterGame = false;
 
     RunMode& mode = RunMode::Current();
     const TextAsset chart = m_chart ? mode.PrepareChart(*m_currentSongData, m_chart) : nullptr;

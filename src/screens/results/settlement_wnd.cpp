@@ -67,6 +67,7 @@ void SettlementWnd::OnOpen() {
     if (SceneObject* rider = RunMode::Current().Rider()) Part<CharacterChanger>("CharacterChanger").Present(*rider);
     MyDataManager::OpenSettlementWndTimes.Add(1);
     GameController::Instance().ClearPlayerEntity();
+    Game().m_isLoadAndEnterGame = false;
     UIRoot::ShowResourceBar(true);
 }
 
