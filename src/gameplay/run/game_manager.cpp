@@ -53,6 +53,12 @@ bool LongEnoughSince(std::string_view asked, const LocalTime& today) {
     return days + (earlierMonth ? 30 : 0) > 2;
 }
 
+/// A key of the localised texts.
+const char* ReasonFor(GameManager::LoadFailure why) {
+    if (why == GameManager::LoadFailure::Content) return "song_load_failed";
+    return GlobalFunc::IsFreeDiskSpace() ? "network_failed" : "storage_not_enough";
+}
+
 }  // namespace
 
 SongPtr GameManager::CurrentSongData() {
@@ -101,14 +107,11 @@ void GameManager::InitCurrentSongData(SongPtr song) {
     song->SetIsEntered(true);
 }
 
-void GameManager::LoadFailAndBack(bool isAuto) {
+void GameManager::LoadFailAndBack(bool isAuto, LoadFailure why) {
     const SongPtr failed = CurrentSongData();
     const SongPtr last = LastSongData();
     if (failed) failed->IsPlay = false;
-    if (isAuto) {
-        const char* reason = GlobalFunc::IsFreeDiskSpace() ? "network_failed" : "storage_not_enough";
-        RunWindows::Get().Toast(UILocalization::Name(reason));
-    }
+    if (isAuto) RunWindows::Get().Toast(UILocalization::Name(ReasonFor(why)));
     GameScene::Instance().StopCheckLoaded();
 
     // Going back to the very song that failed would fail again, for ever.
