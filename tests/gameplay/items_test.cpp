@@ -14,12 +14,11 @@ using LevelItems = LevelFixture;
 TEST_F(LevelItems, TheyStandOnTheirLanesAndShareTheSongsScore) {
     Load(R"(0¦1¦start¦2
 1000¦1¦¦2¦1002¦¦1008¦¦¦¦1
-2000¦1¦¦2¦2002¦777¦2002
+2000¦1¦¦2¦2002¦¦2002
 3000¦1¦¦2¦2006¦¦¦2003,2,3
 3500¦1¦¦2¦¦¦¦2003
 4000¦1¦end¦2¦¦¦¦¦¦¦1)");
-    ASSERT_EQ(ObjItemManager::Instance().AllItemList.size(), 6u)
-        << "all but the unknown item and the board with no lane";
+    ASSERT_EQ(ObjItemManager::Instance().AllItemList.size(), 6u) << "all but the board with no lane";
     EXPECT_TRUE(IsAt(Item(0).Object(), {-1, 2.1f, 11}));
     EXPECT_TRUE(IsAt(Item(1).Object(), {1, 2.1f, 11}));
     EXPECT_NEAR(Item(2).Object().Right().x, 1, 0.001);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "content/sound_manager.hpp"
 #include "framework/game_log.hpp"
 #include "framework/numbers.hpp"
 #include "framework/tables/level_tables.hpp"
@@ -71,6 +72,20 @@ std::vector<Piece> GroupIntoPieces(const Rows<QVNoteData>& rows) {
     return pieces;
 }
 
-bool IsPlayable(std::string_view text) { return !GroupIntoPieces(Read(text)).empty(); }
+std::optional<std::string> Problem(std::string_view text) {
+    const Rows<QVNoteData> rows = Read(text);
+    if (rows.size() < 2) return "it has no rows, or a cell that is not of its column's kind";
+    const auto isKnownSound = [](const std::string& name) { return SoundManager::Instance().GetSoundIndex(name) >= 0; };
+    // The first row is the blank one that `Read` puts before the chart's own.
+    if (auto problem = QVNoteData::ChartProblem(std::span(rows).subspan(1), isKnownSound)) return problem;
+    if (GroupIntoPieces(rows).empty()) return "it makes no road";
+    return std::nullopt;
+}
+
+bool IsPlayable(std::string_view text) {
+    const auto problem = Problem(text);
+    if (problem) GameLog::Error("No level can be built from the chart: {}", *problem);
+    return !problem;
+}
 
 }  // namespace game::Chart
