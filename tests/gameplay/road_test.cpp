@@ -115,6 +115,15 @@ TEST(LevelChart, EveryShippedChartPassesTheChecks) {
 
 using LevelRoad = LevelFixture;
 
+TEST_F(LevelRoad, AKindWithNoTemplateFailsTheLoadBackToTheSongList) {
+    Load("0¦1¦start\n1000¦1¦end");
+    RoadDataManager::Instance().GetAllItem().front()->path.clear();
+    Manager().InitCurrentSongData(Manager().CurrentSongData());
+    driver->Play("until \"HintBoxWnd/Content[text=This song can't be loaded right now.]\"\nuntil SongListWnd");
+    EXPECT_FALSE(QV::RoadManager::Instance().GenerateComplete);
+    EXPECT_FALSE(Manager().CompleteInitMp3);
+}
+
 TEST_F(LevelRoad, EachLongKindSpansItsNotes) {
     Load(R"(0¦1¦start¦1
 1000¦1¦end¦1

@@ -63,6 +63,10 @@ Routine ObjItemManager::GeneratorByNote() {
     RoadOffset = GlobalDataManager::Instance().GetFloat("RoadOffset", 1);
     Clear();
     co_await NextFrame{};
+    if (QV::RoadManager::Instance().RingDatas.empty()) {
+        GameLog::Error("There are no chart rows to place items on");
+        co_return;
+    }
 
     TotalLoveValue = 0;
     soundItemGoParent = &SceneObject::Create("soundItemGoParent");

@@ -172,6 +172,10 @@ Routine GameScene::ExchangeLevel(std::string scene) {
     manager.StarValues.clear();
     RoutineHandle build = Start(RunMode::Current().BuildLevel(*this));
     co_await build;
+    if (!RunMode::Current().LevelBuilt()) {
+        Log::Error("No level could be built of the chart " + m_currentSongData->Note);
+        co_return manager.LoadFailAndBack(true, LoadFailure::Content);
+    }
 
     GameController::Instance().InitNoteAndMp3();
     manager.CompleteInitMp3 = m_levelComplete = true;

@@ -49,17 +49,22 @@ TextAsset LiveMode::PrepareChart(SongData& song, TextAsset chart) {
 }
 
 Routine LiveMode::BuildLevel(Component& host) {
+    m_levelBuilt = false;
     RoutineHandle builder = host.Start(QV::RoadManager::Instance().GeneratorByNote());
     co_await builder;
+    if (!QV::RoadManager::Instance().GenerateComplete) co_return;
     builder = host.Start(QV::PlayerManager::Instance().LoadPlayer(0));
     co_await builder;
+    if (!QV::PlayerManager::Instance().LoadPlayerComplete) co_return;
     builder = host.Start(ObjItemManager::Instance().GeneratorByNote());
     co_await builder;
+    if (!ObjItemManager::Instance().GenerateComplete) co_return;
 
     // The level end is built once and kept for all songs, so even an abandoned load must see its first build through.
     co_await m_levelEndBuilder;
     m_levelEndBuilder = GameEndManager::Instance().Start(GameEndManager::Instance().GeneratorByNote());
     co_await m_levelEndBuilder;
+    m_levelBuilt = GameEndManager::Instance().GenerateComplete;
 }
 
 void LiveMode::Start(const std::function<void()>& onReset) {
