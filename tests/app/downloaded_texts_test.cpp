@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/resources.hpp"
 #include "engine/storage/file_system.hpp"
@@ -80,7 +81,7 @@ TEST(AppDownloadedTexts, AChartThatMakesNoLevelIsAskedForOnceAStartAndMarkedDueF
     game.Play("until PrepareWnd\ngone StartUpWnd");
 
     const SongPtr song = SongDataManager::Instance().GetItem(2);
-    song->Note = "remote";
+    const std::string shipped = std::exchange(song->Note, "remote");
     for (size_t load = 1; load <= 2; ++load) {
         SCOPED_TRACE(load);
         GameManager::Instance().InitCurrentSongData(song);
@@ -91,6 +92,7 @@ TEST(AppDownloadedTexts, AChartThatMakesNoLevelIsAskedForOnceAStartAndMarkedDueF
         const std::string record = ReadFile(data + "/vercache/resources.ver.txt").value_or("");
         EXPECT_THAT(record, ContainsRegex("\nnotes/remote.txt\\|[^\n]*\\|19\n")) << "only on the server, update due";
     }
+    song->Note = shipped;
 }
 
 }  // namespace

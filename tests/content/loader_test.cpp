@@ -56,21 +56,21 @@ TEST_F(ContentLoaders, ASongFetchedOnDemandPlaysWithTheServerDown) {
 }
 
 TEST_F(ContentLoaders, AnArchiveWithoutItsClipFailsAndIsFetchedAgainAtTheNextStartOnly) {
-    constexpr char kWave[] = "resources/sounds/wave";
-    server.Publish(2, {{kWave, "no sound"}});
+    constexpr char kCrackle[] = "resources/sounds/crackle";
+    server.Publish(2, {{kCrackle, "no sound"}});
     StartUp();
-    EXPECT_FALSE(sounds.IsUnusable("wave"));
-    EXPECT_EQ(Preload(sounds, "wave"), -1);
-    EXPECT_TRUE(sounds.IsUnusable("wave"));
+    EXPECT_FALSE(sounds.IsUnusable("crackle"));
+    EXPECT_EQ(Preload(sounds, "crackle"), -1);
+    EXPECT_TRUE(sounds.IsUnusable("crackle"));
 
-    server.Serve(kWave, SteadySound(0.25f));
-    EXPECT_EQ(Preload(sounds, "wave"), -1);
-    EXPECT_EQ(server.RangesAsked(kWave).size(), 1u) << "asked for again within the start";
+    server.Serve(kCrackle, SteadySound(0.25f));
+    EXPECT_EQ(Preload(sounds, "crackle"), -1);
+    EXPECT_EQ(server.RangesAsked(kCrackle).size(), 1u) << "not asked for again within the start";
 
     StartUp();
-    EXPECT_FALSE(sounds.IsUnusable("wave"));
-    EXPECT_EQ(Preload(sounds, "wave"), 0);
-    EXPECT_EQ(server.RangesAsked(kWave).size(), 2u);
+    EXPECT_FALSE(sounds.IsUnusable("crackle"));
+    EXPECT_EQ(Preload(sounds, "crackle"), 0);
+    EXPECT_EQ(server.RangesAsked(kCrackle).size(), 2u);
 }
 
 TEST_F(ContentLoaders, ASoundOfTheGameGroupNeedsNoDownload) {

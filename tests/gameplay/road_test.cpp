@@ -101,7 +101,9 @@ TEST(LevelChart, EveryShippedChartPassesTheChecks) {
     ASSERT_FALSE(songs.empty());
     size_t olderCharts = 0;
     for (const auto& song : songs) {
-        EXPECT_EQ(Chart::Problem(Resources::Read("Notes/" + song->Note).value()), std::nullopt) << song->Note;
+        const auto chart = Resources::Read("Notes/" + song->Note);
+        ASSERT_TRUE(chart) << song->Note;
+        EXPECT_EQ(Chart::Problem(*chart), std::nullopt) << song->Note;
         const auto older = Resources::Read("Notes/Ball/" + song->Note + ".txt");
         if (!older) continue;
         std::vector<RingData> rows;
