@@ -22,7 +22,6 @@ std::optional<std::string> RowProblem(const QVNoteData& row, float timeAbove,
     if (!std::isfinite(row.StartTime) || row.StartTime < 0 || row.StartTime > kLongestChartMs)
         return "its time is not a time of the song";
     if (row.StartTime < timeAbove) return fmt::format("it comes before the row above, at {} ms", timeAbove);
-    if (row.EndTime < 0) return "its end time is below 0";
     if (!IsKnownRoad(row.Type)) return fmt::format("its road kind {} is unknown", row.Type);
     for (const int item : {row.Line1, row.Line2, row.Line3}) {
         if (!IsKnownItemOrNone(item)) return fmt::format("its item {} is unknown", item);

@@ -46,9 +46,10 @@ struct QVNoteData final : ITableItem {
     Handle<SceneObject> objLine1, objLine2, objLine3, objTSLine;
     Handle<SceneObject> road;
 
-    /// Why no level can be built from a chart of these rows, or nothing if one can. Every time is a finite number of
-    /// milliseconds from 0 to an hour, no row comes before the one above it, every road kind is a row of the road
-    /// table, every item id one of the item table, and every sound one that `isKnownSound` knows.
+    /// Why no level can be built from a chart of these rows, or nothing if one can. Every time is a number of
+    /// milliseconds from 0 to an hour, no row comes before the one above it, every height and shift is a finite
+    /// number, every road kind is a row of the road table, every item id one of the item table, and every sound one
+    /// that `isKnownSound` knows.
     static std::optional<std::string> ChartProblem(std::span<const std::shared_ptr<QVNoteData>> rows,
                                                    const std::function<bool(const std::string&)>& isKnownSound);
 };

@@ -14,7 +14,7 @@ bool IsKnownCode(int code) { return code != Code(ObstacleType::MAX) && !EnumName
 
 std::optional<std::string> RowProblem(const RingData& row, int timeAbove) {
     const int time = RingDataManager::GetStartTime(row);
-    if (time < 0 || time > kLongestChartMs || row.EndTime < 0) return "its time is not a time of the song";
+    if (time < 0 || time > kLongestChartMs) return "its time is not a time of the song";
     if (time < timeAbove) return fmt::format("it comes before the row above, at {} ms", timeAbove);
     if (row.Type < RingData::kNote || row.Type > RingData::kRoadStart)
         return fmt::format("its type {} is unknown", row.Type);
