@@ -3,6 +3,8 @@
 #include "engine/scene/message_bus.hpp"
 #include "framework/message_types.hpp"
 #include "framework/my_data_manager.hpp"
+#include "framework/tables/level_tables.hpp"
+#include "framework/tables/model_data.hpp"
 #include "gameplay/items/outfit_pick_ups.hpp"
 #include "level_fixture.hpp"
 
@@ -29,6 +31,17 @@ TEST_F(LevelItems, TheyStandOnTheirLanesAndShareTheSongsScore) {
     }
     EXPECT_EQ(Player().LoveRate, 100) << "500 for worths of 2 and 3";
     EXPECT_EQ(Manager().StarValues, (std::vector{0.25f, 1.0f}));
+}
+
+TEST_F(LevelItems, OneThatCannotBeMadeFailsTheLoadBackToTheSongList) {
+    Load("0¦1¦start\n1000¦1¦end¦2¦¦1002");
+    const auto model = ModelDataManager::Instance().GetItem(ItemDataManager::Instance().GetItem(1002)->Model);
+    const std::string shipped = std::exchange(model->path, "");
+    Manager().InitCurrentSongData(Manager().CurrentSongData());
+    driver->Play("until \"HintBoxWnd/Content[text=This song can't be loaded right now.]\"\nuntil SongListWnd");
+    EXPECT_FALSE(ObjItemManager::Instance().GenerateComplete);
+    EXPECT_FALSE(Manager().CompleteInitMp3);
+    model->path = shipped;
 }
 
 TEST_F(LevelItems, WithNothingToCollectNothingScores) {

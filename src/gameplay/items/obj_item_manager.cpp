@@ -70,7 +70,12 @@ Routine ObjItemManager::GeneratorByNote() {
 
     TotalLoveValue = 0;
     soundItemGoParent = &SceneObject::Create("soundItemGoParent");
+    m_allPlaced = true;
     for (const auto& row : QV::RoadManager::Instance().RingDatas) FillRow(row);
+    if (!m_allPlaced) {
+        GameLog::Error("The level cannot be built: the chart names an item that cannot be made");
+        co_return;
+    }
     SetLoveRate();
     co_await NextFrame{};
 
@@ -87,6 +92,7 @@ void ObjItemManager::Clear() {
 void ObjItemManager::FillRow(const std::shared_ptr<QVNoteData>& row) {
     const auto place = [&](int itemId, int lane) -> SceneObject* {
         const ObjItem* item = itemId != 0 ? GenOneItem(row, itemId, lane) : nullptr;
+        if (itemId != 0 && !item) m_allPlaced = false;
         return item ? &item->Object() : nullptr;
     };
     row->objLine1 = place(row->Line1, -1);
