@@ -119,11 +119,13 @@ using LevelRoad = LevelFixture;
 
 TEST_F(LevelRoad, AKindWithNoTemplateFailsTheLoadBackToTheSongList) {
     Load("0¦1¦start\n1000¦1¦end");
-    RoadDataManager::Instance().GetAllItem().front()->path.clear();
+    const auto channel = RoadDataManager::Instance().GetAllItem().front();
+    const std::string shipped = std::exchange(channel->path, "");
     Manager().InitCurrentSongData(Manager().CurrentSongData());
     driver->Play("until \"HintBoxWnd/Content[text=This song can't be loaded right now.]\"\nuntil SongListWnd");
     EXPECT_FALSE(QV::RoadManager::Instance().GenerateComplete);
     EXPECT_FALSE(Manager().CompleteInitMp3);
+    channel->path = shipped;
 }
 
 TEST_F(LevelRoad, EachLongKindSpansItsNotes) {
