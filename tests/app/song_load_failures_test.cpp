@@ -57,11 +57,13 @@ testing::AssertionResult Plays(const std::string& script, const std::string& ass
     return testing::AssertionFailure() << ReadFile(folder + "/output.txt").value_or("(no output)");
 }
 
-/// The first song is loaded at start-up, and fails; the player, left in the song list, asks for it again.
+/// The first song is loaded at start-up, and fails; the player, left in the song list, asks for it again. A line of the
+/// toast reads as gone while it fades, so the second is awaited only once the first is surely over.
 constexpr char kTwoLoadsInEachOfTwoStarts[] = R"(
 until SongListWnd
 until "HintBoxWnd/Content[text=This song can't be loaded right now.]" 5
 gone "HintBoxWnd/Content[text=This song can't be loaded right now.]"
+wait 5
 tap "SongListWnd/NormalSongCard[text=First Splash]/playBtn"
 until "HintBoxWnd/Content[text=This song can't be loaded right now.]" 5
 until SongListWnd
@@ -103,6 +105,24 @@ TEST(AppSongLoadFailures, ADamagedChartOrSoundFailsBackToTheListAndIsAskedForOnc
         EXPECT_TRUE(Plays(kTwoLoadsInEachOfTwoStarts, assets, server.Address()));
         EXPECT_EQ(server.RangesAsked(damaged.path).size(), 2u) << "once in each start";
     }
+}
+
+TEST(AppSongLoadFailures, ASoundThatDoesNotDecodeIsNoMoreAConnectionFaultInThePreview) {
+    constexpr char kSound[] = "resources/sounds/remote_tune";
+    const std::string assets = support::TemporaryFolder();
+    ASSERT_TRUE(WriteFileAtomically(assets + "/Tables/songdata.txt", SongsWhoseFirst("File", "remote_tune")));
+    support::ContentServer server;
+    server.Publish(2, {{kSound, Junk()}});
+
+    constexpr char kPreview[] = R"(
+until SongListWnd
+gone "HintBoxWnd/Content[text=This song can't be loaded right now.]"
+wait 5
+tap "SongListWnd/NormalSongCard[text=First Splash]/PlayMusicBtn"
+until "HintBoxWnd/Content[text=This song can't be loaded right now.]" 5
+)";
+    EXPECT_TRUE(Plays(kPreview, assets, server.Address()));
+    EXPECT_EQ(server.RangesAsked(kSound).size(), 1u);
 }
 
 TEST(AppSongLoadFailures, AWholeChartFromTheServerIsPlayed) {
