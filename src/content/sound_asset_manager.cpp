@@ -48,11 +48,15 @@ void SoundAssetManager::PreloadFromGroup(const Item& item) {
             GameLog::Debug("Load Sound Success: bundle: {}", subject);
             mLoadedClips[item.key] = clip;
         } else if (bundle) {
+            // A downloaded sound that does not decode is forgotten, so that the next start fetches it again,
+            // instead of staying in the cache for good.
             GameLog::Warn("Load Sound error: Not Found in bundle: {}", subject);
             ResmgrNative::Instance().MarkMissing(Const::RES_GROUP1, item.groupPath);
         } else {
             GameLog::Warn("Load Sound error: Not Found bundle: {}", subject);
         }
+        // Only a sound that decoded counts as loaded. Reported as loaded, one that does not decode would send the
+        // caller on as if it had it, to find nothing when it asks for it.
         item.Report(clip != nullptr);
     };
     ResmgrNative::Instance().LoadAssetBundleAsync(Const::RES_GROUP1, item.groupPath, {*this, unpack}, item.onProgress);

@@ -72,6 +72,26 @@ TEST_F(ContentUpdate, AListThatCouldNotBeFetchedIsAskedForAgain) {
     EXPECT_TRUE(server.RangesAsked("resources.ver.txt").empty());
 }
 
+TEST_F(ContentUpdate, AListWithRefusedLinesIsUsedButAskedForAgainUntilItReads) {
+    const support::ContentServer::Files files = {{kPrices, "updated"}};
+    server.Publish(2, files);
+    const std::string list = support::WithManifests(2, files).at("game-112.ver.txt");
+    server.Serve("game-112.ver.txt", list + "half a line\n");
+    for (const size_t start : {1u, 2u}) {
+        StartUp();
+        EXPECT_EQ(Table("prices"), "updated");
+        EXPECT_THAT(Cached("game-112.ver.txt"), HasSubstr("Ver:1|"));
+        EXPECT_EQ(server.RangesAsked("game-112.ver.txt").size(), start);
+    }
+    EXPECT_EQ(server.RangesAsked(kPrices).size(), 1u) << "what did read is not fetched twice";
+
+    server.Serve("game-112.ver.txt", list);
+    StartUp();
+    StartUp();
+    EXPECT_THAT(Cached("game-112.ver.txt"), HasSubstr("Ver:2|"));
+    EXPECT_EQ(server.RangesAsked("game-112.ver.txt").size(), 3u);
+}
+
 TEST_F(ContentUpdate, ALateIndexHoldsStartUpThreeSecondsAndItsChangesFollow) {
     server.Publish(2, {{kPrices, "updated"}});
     server.SetFault(kIndex, Fault::Silent);

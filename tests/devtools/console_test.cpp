@@ -3,6 +3,7 @@
 #include "devtools/console/commands.hpp"
 #include "engine/core/time.hpp"
 #include "engine/gui/text.hpp"
+#include "engine/host/run_frame.hpp"
 #include "engine/scene/frame.hpp"
 #include "framework/gold_finger_manager.hpp"
 #include "framework/my_data_manager.hpp"
@@ -110,6 +111,24 @@ TEST(DevtoolsDiagnostics, TheFrameRateIsWrittenOnlyWhileSwitchedOnAndOnlyWhereIt
     GoldFingerManager::showFps.Set(true);
     RunFrames();
     EXPECT_EQ(rate.GetText(), "60.00") << "nothing is drawn here, and every frame counts";
+}
+
+TEST(DevtoolsDiagnostics, TheFrameRateReadOutCountsFramesHoweverManyStepsEachTakes) {
+    UseBuiltInTables();
+    UIRoot::Instance().CreateCommonComponent();
+    Build("ShowFPS: {}");
+    EXPECT_EQ(RunConsoleText("fps"), ConsoleExit::Hide);
+    const Text& rate = UIRoot::Instance().Fps()->Object().Require("UIFps").Require<Text>();
+
+    // Below 60 a frame runs as two or three logic steps; above it, as one.
+    const std::pair<int, const char*> cases[] = {{20, "20.00"}, {30, "30.00"},   {45, "45.00"},
+                                                 {60, "60.00"}, {144, "144.00"}, {20, "20.00"}};
+    for (const auto& [framesPerSecond, shown] : cases) {
+        for (int frame = 0; frame < 2 * framesPerSecond; ++frame) RunFrame(1.0 / framesPerSecond);
+        EXPECT_EQ(rate.GetText(), shown) << framesPerSecond;
+    }
+    EXPECT_EQ(RunConsoleText("fps"), ConsoleExit::Hide);
+    EXPECT_FALSE(GoldFingerManager::showFps.Get());
 }
 
 }  // namespace

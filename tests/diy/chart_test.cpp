@@ -7,7 +7,9 @@
 #include "diy/chart/diy_notes_writer.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/file_system.hpp"
+#include "framework/localisation/ui_localization.hpp"
 #include "framework/tables/table_parser.hpp"
+#include "gameplay/run/run_windows.hpp"
 #include "support/audio.hpp"
 #include "support/engine.hpp"
 
@@ -175,6 +177,34 @@ TEST_F(DiyChartController, ANewerClipEndsAnOlderOneAtAnyStage) {
     EXPECT_TRUE(Stored("newest"));
     EXPECT_FALSE(Stored("analysing"));
     EXPECT_FALSE(Stored("about to write"));
+}
+
+TEST_F(DiyChartController, AClipTooShortIsToldToThePlayerWhoeverAsked) {
+    struct Windows final : RunWindows {
+        void Toast(const std::string& text) override { toasts.push_back(text); }
+        void Close(RunWindow window) override { closed.push_back(window); }
+        std::vector<std::string> toasts;
+        std::vector<RunWindow> closed;
+    };
+    auto installed = std::make_unique<Windows>();
+    const Windows& windows = *installed;
+    RunWindows::Install(std::move(installed));
+    const support::LogCapture log;
+
+    EXPECT_EQ(Chart(Recording(29.99, 44100, 1).AddHitsEvery(1), "short"), ChartState::TooShort);
+    EXPECT_THAT(windows.toasts, testing::ElementsAre(UILocalization::Name("over_30_seconds")));
+    EXPECT_THAT(windows.closed, testing::ElementsAre(RunWindow::Loading));
+    EXPECT_TRUE(log.Contains("CLIP Length:     29.99"));
+    EXPECT_FALSE(log.Contains("NewSong Start"));
+
+    EXPECT_EQ(Chart(m_drums, "long enough"), ChartState::Written);
+    EXPECT_EQ(windows.toasts.size(), 1u);
+    const auto at = [&](std::string_view text) {
+        return std::ranges::find_if(log.lines, [&](const std::string& line) { return line.find(text) != line.npos; });
+    };
+    EXPECT_LT(at("1323000      duan     1470"), at("NewSong Start 0ms")) << "the clip's length comes first";
+    EXPECT_NE(at("NewSong Start 0ms"), log.lines.end());
+    RunWindows::Install(std::make_unique<RunWindows>());
 }
 
 TEST_F(DiyChartController, ACutFileCountsForWhatItHolds) {

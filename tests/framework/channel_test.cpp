@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "framework/const.hpp"
 #include "framework/global_func.hpp"
 #include "framework/my_data_manager.hpp"
 #include "framework/tables/channel_data.hpp"
 #include "framework/tables/global_data.hpp"
+#include "support/engine.hpp"
 #include "support/tables.hpp"
 
 namespace game {
@@ -32,7 +33,14 @@ TEST(FrameworkChannel, TheDrawWalksTheWeightsAndFallsBackToTheFirstRow) {
 TEST(FrameworkChannel, ThePlayerMovesOnlyWhenTheTableChanges) {
     const std::string names = "Id¦Name¦Percent¦PercentOldUser\n";
     ReplaceTable("Channel", names + "1¦A¦1¦0");
-    EXPECT_EQ(ChannelAfterStart(), "A");
+    Preferences::SetString("OtherChannel", "");
+    {
+        const support::LogCapture log;
+        EXPECT_EQ(ChannelAfterStart(), "A");
+        const std::vector<std::string> told(log.lines.end() - 3, log.lines.end());
+        EXPECT_THAT(told, testing::ElementsAre("[Channel Name]A", "[Channel Name]A",
+                                               "[NewChannel] A,没有渠道，说明是新用户安装"));
+    }
     EXPECT_EQ(Preferences::GetString("CurrentApplicationVersion"), Const::kAppVersion);
 
     ReplaceTable("Channel", names + "1¦B¦1¦1\n2¦A¦0¦0.1");

@@ -111,7 +111,12 @@ TEST_F(FrameworkSongs, TheDevicesLanguageChoosesTheCatalogueBeforeThePlayers) {
     for (const auto& [locale, chosen, table] : cases) {
         Device::Override().locale = locale;
         MyDataManager::Language.Set(chosen);
+        const support::LogCapture log;
         EXPECT_EQ(SongDataManager().TableName(), table) << locale << " " << chosen;
+        const auto russian = std::ranges::find(log.lines, "RussianSongdata");
+        const auto channel =
+            std::ranges::find_if(log.lines, [](const auto& line) { return line.starts_with("[Channel]:"); });
+        EXPECT_LT(channel, russian) << "the channel comes first";
     }
     MyDataManager::SetChannel("124_xinwanfa");
     EXPECT_EQ(SongConfigManager().TableName(), "config_xinwanfa");
@@ -125,6 +130,8 @@ TEST_F(FrameworkSongs, AnImportedSongIsListedAgainFromItsChartAndRecord) {
     ASSERT_THAT(Ids(songs), ElementsAre(-1099313834));
     EXPECT_EQ(songs[0]->File, "file:///music/abc.mp3");
     EXPECT_EQ(songs[0]->Note, "abc");
+    EXPECT_EQ(songs[0]->SceneOriginalColor, 1);
+    EXPECT_EQ(songs[0]->Snowflake, "0_0");
     EXPECT_TRUE(songs[0]->IsUnLock());
     EXPECT_FALSE(Songs().ContainsItem(songs[0]->SongId));
 

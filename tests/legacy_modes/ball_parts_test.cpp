@@ -316,6 +316,37 @@ TEST(BallObstacleParts, OnlyAHammerRowOfFiveOrMoreWidensItsHeadAndAFanWithoutSpa
     EXPECT_FALSE(fan.Require("Flash").ActiveSelf());
 }
 
+using BallTags = BallFixture;
+
+TEST_F(BallTags, OnlyTheTenWholeFanTagsStopTheBallOnTheWheel) {
+    Build("3¦2000\n1¦0¦2500¦0¦0¦0\n2¦6000");
+    GameManager::Instance().ScoreMul = 1;
+    PlayerMgr::Instance().DestroyPlayer();
+    Player& ball = StartBall();
+    const auto touch = [&](const std::string& tag) {
+        SceneObject& sector =
+            support::Build("{tag: " + tag + ", BoxCollider: {size: [2, 2, 2]}, TurntableFan: {mul: 3}}");
+        sector.SetPosition(ball.Object().Position());
+        support::RunFrames(2);
+        Destroy(&sector);
+        support::RunFrames();
+    };
+    for (const char* tag :
+         {"TurntableFan01", "TurntableFanXY", "TurntableFan11", "TurntableFan0", "TurntableFan", "TurntableFan+1"}) {
+        touch(tag);
+        EXPECT_FALSE(ball.IsStopped()) << tag;
+        EXPECT_EQ(GameManager::Instance().ScoreMul, 1) << tag;
+    }
+    touch("TurntableFan10");
+    EXPECT_TRUE(ball.IsStopped());
+    EXPECT_EQ(GameManager::Instance().ScoreMul, 3);
+
+    // A stopped ball would be the next test's ball.
+    GameManager::Instance().ScoreMul = 1;
+    PlayerMgr::Instance().DestroyPlayer();
+    support::RunFrames();
+}
+
 using BallCamera = BallFixture;
 
 TEST_F(BallCamera, TheAnchorShiftsWithTheRoadCentreUnlessAShiftIsBlocked) {
@@ -330,6 +361,25 @@ TEST_F(BallCamera, TheAnchorShiftsWithTheRoadCentreUnlessAShiftIsBlocked) {
     support::RunSeconds(1.6);
     camera.MoveLeftRightOffset(RoadCenter::Right, RoadCenter::MiddleRight, 0, false);
     EXPECT_EQ(anchor.m_localPosX, 0.5f);
+}
+
+TEST_F(BallCamera, ACameraLoadedWithNoBallSaysSoAndFollowsNothing) {
+    PlayerMgr::Instance().DestroyPlayer();
+    PlayerMgr::Instance().CreateGudingTmp();
+    CameraMgr& cameras = CameraMgr::Instance();
+    const Handle<Camera> before = cameras.MainCamera;
+    const support::LogCapture log;
+    cameras.LoadCMCamera();
+    ASSERT_TRUE(cameras.CmCamera());
+    EXPECT_TRUE(cameras.LoadComplete);
+    EXPECT_TRUE(log.Contains("当前Player对象为空！"));
+    EXPECT_FALSE(cameras.CmCamera()->follow);
+    EXPECT_FALSE(cameras.CmCamera()->lookAt);
+
+    Destroy(&cameras.CmCamera()->Object());
+    cameras.LoadComplete = false;
+    cameras.MainCamera = before;
+    support::RunFrames();
 }
 
 TEST_F(BallCamera, AnAttachedBallTakesItsAnchorAlongAtItsHeight) {
@@ -375,13 +425,16 @@ TEST_F(BallCamera, TheLightStripLiesOnItsRoadRunsOnWhileTheBallMovesAndWaitsBehi
     support::RunSeconds(0.3);
     EXPECT_NEAR(strip.LocalPosition().z - shownAt, ball.ForwardSpeed() * ratio * 0.3f, 0.15f);
 
-    // While the ball is held the strip waits, and its time with it.
-    ball.SetCanMove(false);
+    // While the ball is held, or the game paused, the strip waits, and its time with it.
     const float held = strip.LocalPosition().z;
+    ball.SetCanMove(false);
     support::RunSeconds(1);
+    ball.SetCanMove(true);
+    GameManager::Instance().PauseGame = true;
+    support::RunSeconds(1);
+    GameManager::Instance().PauseGame = false;
     EXPECT_EQ(strip.LocalPosition().z, held);
     EXPECT_TRUE(strip.ActiveSelf());
-    ball.SetCanMove(true);
     support::RunSeconds(0.6);
     EXPECT_TRUE(strip.ActiveSelf());
     support::RunSeconds(0.2);
@@ -409,6 +462,29 @@ TEST(BallWood, TheLogFillsWithTimeAndMissesAndBreaksOnlyFromTheDangerBand) {
     wood.AddHp(30);
     wood.ReduceHp(40);
     EXPECT_TRUE(wood.Object().Require("Log").Get<Rotater>()->Enabled()) << "from below the band it does not break";
+}
+
+TEST(BallWood, ABrokenLogFallsApartAndIsWholeAgainWhenItMends) {
+    GameManager::Instance().CurrentSongData()->BPM = 120;
+    SceneObject& log = support::Build(R"(
+Wood: {rotate: Log, brokeAnim: Log}
+children:
+  - name: Log
+    Rotater: {}
+    Animator:
+      animations:
+        states: {broken: {linear: true, tracks: {Half: {position: {0: [0, 0, 0], 0.2: [2, 0, 0]}}}}}
+    children: [{name: Half}]
+)");
+    Wood& wood = log.Require<Wood>();
+    const SceneObject& half = log.Require("Log").Require("Half");
+    wood.AddHp(60);
+    wood.ReduceHp(60);
+    support::RunSeconds(0.3);
+    EXPECT_EQ(half.LocalPosition().x, 2) << "apart";
+    support::RunSeconds(0.2);
+    EXPECT_FALSE(log.Require("Log").Require<Animator>().Enabled());
+    EXPECT_EQ(half.LocalPosition().x, 0) << "whole";
 }
 
 TEST(BallWood, EachChangeOfHpIsToldToTheHud) {

@@ -13,7 +13,8 @@ namespace game {
 /// The whole game, as a returning player finds it at the pre-run window.
 class HomeFixture : public testing::Test {
 protected:
-    explicit HomeFixture(std::vector<std::string> settings = {}) : driver(ReturningPlayer(std::move(settings))) {
+    explicit HomeFixture(std::vector<std::string> settings = {}, std::vector<std::string> preferences = {})
+        : driver(ReturningPlayer(std::move(settings), std::move(preferences))) {
         Play("until PrepareWnd\ngone StartUpWnd");
     }
 
@@ -26,9 +27,10 @@ protected:
     playtest::Driver driver;
 
 private:
-    static playtest::Options ReturningPlayer(std::vector<std::string> settings) {
+    static playtest::Options ReturningPlayer(std::vector<std::string> settings, std::vector<std::string> preferences) {
         playtest::Options options;
-        options.preferences = {"my_is_first_start=0"};
+        options.preferences = std::move(preferences);
+        options.preferences.emplace_back("my_is_first_start=0");
         options.launch.settings = std::move(settings);
         return options;
     }

@@ -15,6 +15,7 @@
 #include "playtest/driver.hpp"
 #include "playtest/object_path.hpp"
 #include "screens/song_list/normal_song_card.hpp"
+#include "screens/song_list/song_list_wnd.hpp"
 #include "support/content_server.hpp"
 #include "ui/root/ui_root.hpp"
 
@@ -135,6 +136,37 @@ TEST_F(ScreensSongList, ClosingBringsBackAnImportedSongAndTheBars) {
     EXPECT_EQ(GameManager::Instance().CurrentSongData(), imported);
     EXPECT_FALSE(SoundManager::Instance().GetIsPlaying());
     EXPECT_FALSE(UIRoot::Instance().ResourceBar()->NeedShow());
+}
+
+TEST(ScreensSongListPreview, TheLastSongPlaysOnUntilTheChartOfTheNextHasLoaded) {
+    using Fault = support::ContentServer::Fault;
+    constexpr char kChart[] = "resources/notes/remote.txt";
+    support::ContentServer server;
+    server.Publish(2, {{kChart, Resources::Read("Notes/first_splash").value()}});
+    server.SetFault(kChart, Fault::Silent);
+    Settings::Set("content_server", server.Address());
+
+    playtest::Driver game{ReturningPlayer()};
+    game.Play("tap PrepareWnd/SonglistBtn\ntap SongListWnd/NormalSongCard/PlayMusicBtn\nwait 1");
+    const SongPtr first = GameManager::Instance().CurrentSongData();
+    const SongPtr next = SongDataManager::Instance().GetItem(kFreeSong);
+    ASSERT_NE(first, next);
+    const auto playing = [] {
+        const SoundManager& sound = SoundManager::Instance();
+        return sound.GetIsPlaying() ? sound.audioSource->Clip()->Name() : "";
+    };
+    EXPECT_EQ(playing(), first->File);
+
+    next->Note = "remote";
+    game.Play("tap SongListWnd/NormalSongCard[1]/PlayMusicBtn\nwait 1");
+    EXPECT_EQ(playing(), first->File) << "while the chart downloads";
+
+    server.SetFault(kChart, Fault::None);
+    EXPECT_TRUE(game.RunUntil([&] { return playing() == next->File; }, 20));
+
+    next->File = "unheard";
+    SongListWnd::Find()->PlayCurrentMusic();
+    EXPECT_TRUE(game.RunUntil([&] { return playing().empty(); }, 20)) << "a song whose sound does not load";
 }
 
 /// The parameter is the step that leaves the list.

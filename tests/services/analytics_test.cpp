@@ -1,5 +1,7 @@
+#include "engine/core/text.hpp"
 #include "engine/core/wall_clock.hpp"
 #include "engine/device/screen.hpp"
+#include "engine/scene/frame.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/file_system.hpp"
 #include "engine/storage/settings.hpp"
@@ -51,6 +53,24 @@ TEST(ServicesAnalytics, TheReadyMadeReportsLeaveOneAFrame) {
                                             "page_show {'page':'ready','song_id':12,'song_name':'Tide �','u':1}",
                                             "page_show {'page':'result','u':1}"));
     EXPECT_EQ(Preferences::GetInt("user_type"), 166);
+}
+
+TEST(ServicesAnalytics, WhatStillWaitsAtQuitIsSent) {
+    const auto lines = [](const std::string& backEnd, std::string_view type) {
+        const std::string file = ReadFile(DataFolder::Path("analytics/" + backEnd + ".jsonl")).value_or("");
+        return std::ranges::count_if(Split(file, "\n", EmptyParts::Drop),
+                                     [&](std::string_view line) { return line.find(type) != line.npos; });
+    };
+    for (int i = 0; i < 4; ++i) AnalyticHelper::FireEvent("last", {{"n", i}}, {All});
+    AnalyticHelper::AddUserSet("diamond", {{"diamond", 5}});
+    RunFrames();
+    EXPECT_EQ(lines("events", R"("last")"), 1);
+
+    Frame::NotifyQuit();
+    EXPECT_EQ(lines("events", R"("last")"), 4);
+    EXPECT_EQ(lines("events", R"("user_set")"), 1);
+    EXPECT_EQ(lines("attribution", R"("last")"), 4);
+    EXPECT_THAT(Sent("cloud"), IsEmpty()) << "the cloud was never ready";
 }
 
 TEST(ServicesAnalytics, ABackEndThatIsLateOrMissingHoldsUpNoOther) {

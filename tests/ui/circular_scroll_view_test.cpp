@@ -52,8 +52,12 @@ children:
         support::Drag(kMiddle, kMiddle + forwards * 160.0f, 8);
         EXPECT_EQ(InView(view), (std::vector{21, 22, 23, 24, 25}));
         EXPECT_EQ(view.CellInfos()[23].obj->Tag(), "24");
-        EXPECT_LE(view.Content().Object().ChildCount(), 7);
+        EXPECT_LE(view.GetContentRectTransform().Object().ChildCount(), 7);
         EXPECT_TRUE(Shows(view, "First") && Shows(view, "End"));
+
+        view.ForceSetContentPos(forwards * 6900.0f);
+        EXPECT_TRUE(Shows(view, "First") && !Shows(view, "End")) << "at the last cell";
+        view.ForceSetContentPos(forwards * 3000.0f);
 
         TapOn(*view.CellInfos()[23].obj);
         EXPECT_EQ(clicked, 24);
@@ -76,13 +80,50 @@ TEST_F(UiCircularView, AGroupMakesRoomAndHasABackgroundWhileInView) {
     view.ShowList(20);
     EXPECT_EQ(view.GetPos(1).y, -120);
     EXPECT_EQ(view.GetPos(4).y, -440);
-    EXPECT_EQ(view.Content().Height(), 2040);
+    EXPECT_EQ(view.GetContentRectTransform().Height(), 2040);
 
     const GuiRect& background = GuiRect::Of(*view.Groups()[0].obj);
     EXPECT_EQ(background.AnchoredPosition(), Vec2(0, -100));
     EXPECT_EQ(background.Size(), Vec2(100, 340));
     view.ForceSetContentPos({0, 441});
     EXPECT_FALSE(background.Object().ActiveSelf());
+}
+
+TEST_F(UiCircularView, CellsAreMeasuredWithTheirSpacingAndTheRoomOfGroups) {
+    auto& view = Make<RandomGroupCircularScrollViewPlus>("RandomGroupCircularScrollViewPlus",
+                                                         "m_Direction: Vertical, m_Spacing: 10, groupTemplate: Behind");
+    view.Init({}, {}, {{1, 3, 20}});
+    const std::vector<int> alternating{0, 1, 0, 1, 0, 1};
+    view.ShowList(6, alternating);
+
+    const struct {
+        int index;
+        float offset;
+    } starts[] = {{0, 0}, {1, 130}, {4, 680}, {6, 1000}};
+    for (const auto& cell : starts) {
+        EXPECT_EQ(view.GetSize(cell.index, alternating, e_Direction::Vertical), cell.offset) << cell.index;
+    }
+    EXPECT_EQ(view.GetPos(4).y, -680);
+    EXPECT_EQ(view.GetContentRectTransform().Height(), 1000);
+    EXPECT_EQ(view.GetSizeNotFromZero(1, 3, alternating, e_Direction::Vertical), 530);
+    EXPECT_EQ(view.GetSizeNotFromZero(2, 2, {}, e_Direction::Horizontal), 110) << "a cell the list leaves out";
+}
+
+TEST_F(UiCircularView, AResizedViewShowsMoreCellsOnlyOnceItTakesItsNewSize) {
+    auto& view = Make<UICircularScrollViewPlus>("UICircularScrollViewPlus", "m_Direction: Vertical");
+    int filled = 0;
+    view.Init({owner, [&](SceneObject&, int) { ++filled; }}, {}, {owner, [](int, bool, SceneObject&) {}});
+    view.Box().SetSize({600, 1000});
+
+    view.ShowList(20);
+    EXPECT_EQ(InView(view), (std::vector{0, 1, 2, 3, 4, 5, 6}));
+    view.ShowList("40");
+    EXPECT_EQ(view.CellInfos().size(), 20u) << "a count as text shows nothing";
+
+    view.UpdateSize();
+    view.StopScroll();
+    EXPECT_EQ(InView(view), (std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(filled, 11);
 }
 
 TEST_F(UiCircularView, TheGridPutsCellsSideBySideAndSkipsGroupsWithoutMembers) {

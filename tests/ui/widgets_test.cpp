@@ -1,6 +1,7 @@
 #include "engine/device/input.hpp"
 #include "engine/gui/slider.hpp"
 #include "engine/gui/text.hpp"
+#include "engine/host/run_frame.hpp"
 #include "engine/storage/settings.hpp"
 #include "ui/items/control_helper.hpp"
 #include "ui/widgets/button_plus_long.hpp"
@@ -44,16 +45,26 @@ TEST_F(UiWidgets, AKeyClicksItsButtonWhileTheGateAllows) {
     int clicks = 0;
     bool allowed = true;
     ButtonPlusKey::isAllowPress = {owner, [&] { return allowed; }};
-    Show("ButtonPlusKey: {key: Space}").Require<Button>().Clicked.Connect(owner, [&] { ++clicks; });
+    auto& button = Show("ButtonPlusKey: {key: Space}").Require<Button>();
+    button.Clicked.Connect(owner, [&] { ++clicks; });
 
     for (const bool allowedAtRelease : {true, false}) {
         Input::PostKey(Input::Key::Space, true);
         support::RunFrames(2);
+        EXPECT_EQ(button.State(), ControlState::Pressed);
         allowed = allowedAtRelease;
         Input::PostKey(Input::Key::Space, false);
         support::RunFrames(2);
         EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(button.State(), allowedAtRelease ? ControlState::Normal : ControlState::Pressed);
     }
+    allowed = true;
+    Input::PostKey(Input::Key::Space, true);
+    support::RunFrames();
+    Input::PostKey(Input::Key::Space, false);
+    support::RunFrames();
+    EXPECT_EQ(clicks, 2) << "the next press goes through";
+    EXPECT_EQ(button.State(), ControlState::Normal);
 }
 
 TEST_F(UiWidgets, AStateButtonShowsAndGreysItsObjects) {
@@ -124,6 +135,11 @@ children: [{name: Words, Rect: {size: 150}, Image: }]
     EXPECT_EQ(words.AnchoredPosition().x, 0);
 
     words.SetSize({300, 50});
+    support::RunFrames();
+    const float start = words.AnchoredPosition().x;
+    for (int frame = 0; frame < 10; ++frame) engine::RunFrame(1.0 / 144);
+    EXPECT_FLOAT_EQ(words.AnchoredPosition().x, start - 20) << "two pixels a frame, however short";
+
     Vec2 reach{};
     for (int frame = 0; frame < 200; ++frame) {
         support::RunFrames();

@@ -27,6 +27,7 @@ public:
     }
     void ShowPauseButton(bool shown) override { Tell(&IngameWnd::ShowPauseButton, shown); }
     void HideScoreAndJudgements() override { Tell(&IngameWnd::HideScoreAndJudgements); }
+    void SetHp(int hp) override { Tell(&IngameWnd::SetHp, hp); }
 
     void SetPercentItemActive(bool isDoubleHiar, bool isActive) override {
         Tell(&IngameWnd::SetPercentItemActive, isDoubleHiar, isActive);

@@ -124,9 +124,10 @@ void LocalVersion::Merge(const RemoteVersion& remote) {
 
         // A group that took the version without the list would never ask for that list again.
         if (!served->files) continue;
+        MarkChanges(group, *served->files, changes);
+        if (!served->whole) continue;
         group.grouphash = served->line.hash;
         group.listverid = remote.ver;
-        MarkChanges(group, *served->files, changes);
     }
     GameLog::Debug("(ver)Addcount:{},Updatecount:{}", changes.added, changes.updated);
     Save();

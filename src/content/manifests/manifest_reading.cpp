@@ -21,10 +21,11 @@ Index ReadIndex(std::string_view text) {
     return index;
 }
 
-std::optional<FileList> ReadFileList(std::string_view text, Form form) {
+std::optional<FileList> ReadFileList(std::string_view text, Form form, size_t* refusedCount) {
     std::vector<std::string> refused;
     auto list = ParseFileList(text, form, refused);
     LogRefused(refused);
+    if (refusedCount) *refusedCount = refused.size();
     return list;
 }
 

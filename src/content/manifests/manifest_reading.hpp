@@ -9,7 +9,8 @@ std::string IndexPath();
 
 /// These parse, and log each line that they refuse.
 Index ReadIndex(std::string_view text);
-std::optional<FileList> ReadFileList(std::string_view text, Form form);
+/// `refusedCount`, when given, learns how many lines were left out.
+std::optional<FileList> ReadFileList(std::string_view text, Form form, size_t* refusedCount = nullptr);
 
 /// `IsSafePath` for a file's name, logging a refusal.
 bool AcceptName(std::string_view name);

@@ -46,8 +46,13 @@ void RemoteVersion::RequestIfChanged(const std::string& name) {
 }
 
 void RemoteVersion::ReadGroup(Group& group, const Response& response) const {
-    auto list = response.error ? std::nullopt : manifest::ReadFileList(response.body, manifest::Form::Published);
+    size_t refused = 0;
+    auto list =
+        response.error ? std::nullopt : manifest::ReadFileList(response.body, manifest::Form::Published, &refused);
     if (!list) return GameLog::Warn("下载{}错误", response.url);
+    group.whole = refused == 0;
+    if (!group.whole)
+        GameLog::Error("(ver){} lines refused in the list of {}; it is asked for again", refused, response.url);
     if (list->version != ver) GameLog::Debug("ver 不匹配:{}", group.line.name);
     if (list->fileCount != std::ssize(list->files)) GameLog::Debug("FileCount 不匹配:{}", group.line.name);
     group.files = std::move(list->files);

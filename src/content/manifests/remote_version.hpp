@@ -18,6 +18,10 @@ public:
 
         /// Nothing if the list was not needed, or could not be had.
         std::optional<std::vector<manifest::FileLine>> files;
+
+        /// False when lines of the list were refused. The lines that read are still used, but the group keeps its
+        /// older version, so that the next start asks for the list again.
+        bool whole = false;
     };
 
     RemoteVersion(RequestQueue& queue, LocalVersion& local) : m_queue(queue), m_local(local) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/items/ui_item.hpp"
 
 namespace game {
@@ -20,8 +22,10 @@ class ShowFPS final : public Component {
     void Update(float) override;
 
     double f_LastInterval = 0;
-    int i_Frames = 0;
+    std::int64_t i_Frames = 0;
     double f_Fps = 0;
+    /// The host's frame that was counted last.
+    std::int64_t m_countedFrame = 0;
 };
 
 }  // namespace game

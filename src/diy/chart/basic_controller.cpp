@@ -12,7 +12,9 @@
 #include "engine/core/wall_clock.hpp"
 #include "engine/scene/handlers.hpp"
 #include "engine/storage/file_system.hpp"
+#include "framework/localisation/ui_localization.hpp"
 #include "framework/tables/diy_data.hpp"
+#include "gameplay/run/run_windows.hpp"
 
 namespace game {
 namespace {
@@ -48,7 +50,6 @@ std::shared_ptr<const ChartState> BasicController::SetAudioClip(AudioClipPtr cli
     Finish(ChartState::Superseded);
     m_audioClip = std::move(clip);
     m_state = std::make_shared<ChartState>(ChartState::Writing);
-    m_analysisStart = WallClock::SinceStartup();
     Object().GetOrAdd<Tambrel>().NewSong(m_audioClip);
     return m_state;
 }
@@ -67,13 +68,22 @@ void BasicController::OnReadyToPlay() {
 }
 
 Routine BasicController::CreatePoint(AudioClipPtr clip) {
-    const DIYSongData& song = Object().Get<Tambrel>()->Song();
-    const auto analysisMs = std::lround((WallClock::SinceStartup() - m_analysisStart) * 1000);
-    Log::Info(fmt::format("NewSong Start {}ms", analysisMs % 1000));
+    const Tambrel& analyser = *Object().Get<Tambrel>();
+    const DIYSongData& song = analyser.Song();
     const double length = static_cast<double>(song.sampleFrames) / clip->SampleRate();
     Log::Info(fmt::format("CLIP Length:     {}", static_cast<float>(length)));
     Log::Info(fmt::format("{}      duan     {}", song.sampleFrames, kFrameSpacing));
-    if (length < kShortestClipSeconds) co_return Finish(ChartState::TooShort);
+    // Told here rather than by the caller, so that every caller's player hears of it alike.
+    if (length < kShortestClipSeconds) {
+        RunWindows::Get().Toast(UILocalization::Name(std::string(FailureTextKey(ChartState::TooShort))));
+        RunWindows::Get().Close(RunWindow::Loading);
+        co_return Finish(ChartState::TooShort);
+    }
+
+    const double waitStart = WallClock::SinceStartup();
+    while (!analyser.SongLoaded()) co_await NextFrame{};
+    // The whole wait in milliseconds: its milliseconds alone would read a wait of 2.5 s as 500.
+    Log::Info(fmt::format("NewSong Start {}ms", std::lround((WallClock::SinceStartup() - waitStart) * 1000)));
 
     const std::vector<RingData> chart = GenerateChart(song, clip->SampleRate(), Random());
     // A chart that gives the surfer no level would be stored and listed, and then fail each time it is loaded.

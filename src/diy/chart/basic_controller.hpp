@@ -48,8 +48,6 @@ private:
     AudioClipPtr m_audioClip;
     /// Null while no clip is being charted.
     std::shared_ptr<ChartState> m_state;
-    /// When the clip was handed to the analyser, in seconds of the wall clock.
-    double m_analysisStart = 0;
 };
 
 }  // namespace game

@@ -62,8 +62,8 @@ void DIYSongCard::Initialize() {
 
 void DIYSongCard::OnSetTableItem() {
     m_songData = Row<SongData>();
-    // A file of the music folder is named by its path, which has no id yet; an imported song by its clip, whose name
-    // may hold a dot of its own.
+    // A file of the music folder is named by its path, which has no id yet, and loses its extension. An imported song
+    // is named by its clip and is shown whole: cut at its last dot like a file, "Mr. Blue Sky" would read "Mr".
     const bool isFile = m_songData && m_songData->SongId == 0;
     SetPlayerText("songName", !m_songData ? "" : isFile ? StemOf(m_songData->Name) : m_songData->Name);
 }

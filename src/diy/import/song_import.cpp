@@ -104,6 +104,8 @@ Routine GlobalFunc::loadSong(std::string path) {
 
     const std::shared_ptr<const ChartState> chart = BasicController::Instance().SetAudioClip(clip);
     while (AwaitsChart(*chart)) co_await NextFrame{};
+    // The generator has told the player of a clip that is too short itself.
+    if (*chart == ChartState::TooShort) co_return EndWithoutSong({});
     if (*chart != ChartState::Written) co_return EndWithoutSong(FailureTextKey(*chart));
 
     const DIYData record{

@@ -9,11 +9,19 @@
 #include "engine/scene/frame.hpp"
 
 namespace engine {
+namespace {
+
+std::int64_t framesRun = 0;
+
+}  // namespace
+
+std::int64_t FramesRun() { return framesRun; }
 
 void RunFrame(double seconds, const std::function<void()>& afterStep) {
     constexpr double kRounding = 1e-6;
     const int stepCount = std::max(1, static_cast<int>(std::ceil(seconds / Time::kLongestStep - kRounding)));
     const double step = seconds / stepCount;
+    ++framesRun;
     for (int i = 0; i < stepCount; ++i) {
         WallClock::AdvanceManual(step);
         if (!Frame::Covered()) Mixer::Advance(step);

@@ -42,15 +42,21 @@ std::string ChannelDataManager::GetChannel() {
     if (GetAllItem().empty()) return StoredChannel.Get();
 
     std::string channel = StoredChannel.Get();
-    if (!channel.empty() && !CheckChangeChannel()) return channel;
+    if (channel.empty()) {
+        channel = DistributeChannel(Draw());
+        Log::Info("[Channel Name]" + channel);
+        Log::Info(kChannelTag + channel + ",没有渠道，说明是新用户安装");
+        RefreshCurrentVersion();
+        return channel;
+    }
+    if (!CheckChangeChannel()) return channel;
 
-    if (!channel.empty() && CheckSameVersion()) {
+    if (CheckSameVersion()) {
         channel = DistributeChannelAgain(channel, Draw());
         Log::Info(kChannelTag + channel + ",版本相同，说明是修改渠道");
     } else {
-        const char* reason = channel.empty() ? ",没有渠道，说明是新用户安装" : ",版本不同，说明是老用户升级";
         channel = DistributeChannel(Draw());
-        Log::Info(kChannelTag + channel + reason);
+        Log::Info(kChannelTag + channel + ",版本不同，说明是老用户升级");
         RefreshCurrentVersion();
     }
     Log::Info("[Channel Name]" + channel);

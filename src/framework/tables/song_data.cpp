@@ -22,7 +22,8 @@ void SongData::Fields(FieldList& fields) {
     fields("SongId", SongId)("SortId", SortId)("Name", Name)("Author", Author)("RightUpTag", RightUpTag);
     fields("Cover", Cover)("UnlockType", UnlockType)("UnlockNum", UnlockNum)("Scene", Scene)("Note", Note);
     fields("File", File)("TryStart", TryStart)("TryEnd", TryEnd)("RunSpeed", RunSpeed)("Hard", Hard)("BPM", BPM);
-    fields("RoadColor", RoadColor)("LoveMax", LoveMax);
+    fields("RoadColor", RoadColor)("LoveMax", LoveMax)("SceneOriginalColor", SceneOriginalColor)("Snowflake",
+                                                                                                 Snowflake);
 }
 
 bool SongData::SortsBefore(const SongData& other) const {

@@ -76,6 +76,10 @@ struct SongData final : ITableItem {
     float BPM = 0;
     int RoadColor = 0;
 
+    /// Carried for the rows that give them; nothing here reads them.
+    int SceneOriginalColor = 0;
+    std::string Snowflake;
+
     /// The score of a perfect run.
     int LoveMax = 0;
 

@@ -32,7 +32,9 @@ SongPtr FirstLocked(const SongList& songs) {
 }  // namespace
 
 std::string SongDataManager::TableName() const {
-    return GlobalFunc::GetTabeleForChannel(AfterLoggingChannel(CatalogueOfLanguage()));
+    // The channel goes to the log first, before anything that choosing the catalogue logs.
+    AfterLoggingChannel({});
+    return GlobalFunc::GetTabeleForChannel(CatalogueOfLanguage());
 }
 
 void SongDataManager::ScanningSongs() {
@@ -63,6 +65,8 @@ SongPtr SongDataManager::CreatOneDIYData(const DIYData& diydata) {
     song->Name = diydata.songName;
     song->RunSpeed = diydata.speed;
     song->Note = diydata.noteName;
+    song->SceneOriginalColor = 1;
+    song->Snowflake = "0_0";
     song->File = diydata.audioPath;
     song->SetHasHardModeToPlay(0);
     return song;

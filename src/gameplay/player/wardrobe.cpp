@@ -4,6 +4,7 @@
 
 #include "engine/core/text.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "framework/game_log.hpp"
 #include "framework/my_data_manager.hpp"
 #include "framework/tables/model_data.hpp"
 #include "framework/tables/outfit_data.hpp"
@@ -22,6 +23,23 @@ void Change(std::vector<Handle<SceneObject>>& worn, SceneObject& parent, const O
     for (SceneObject* node : worn) node->SetActive(true);
 }
 
+/// The stored id's row. A new version of the table may have dropped it: then the first row the player owns, else the
+/// first row, so that the rider never goes without hair, clothes or a board.
+template <class Manager>
+auto StoredRow(int id) -> decltype(Manager::Instance().GetItem(id)) {
+    const Manager& table = Manager::Instance();
+    if (auto row = table.GetItem(id)) return row;
+
+    const auto& rows = table.GetAllItem();
+    const auto keyed = [&table](const auto& row) { return table.ContainsItem(row->Id); };
+    const auto owned = std::ranges::find_if(rows, [&](const auto& row) { return keyed(row) && row->IsUnLock(); });
+    const auto any = std::ranges::find_if(rows, keyed);
+    const auto found = owned != rows.end() ? owned : any;
+    if (found == rows.end()) return nullptr;
+    GameLog::Error("(Wardrobe) No {} row {}, wearing {}", table.TableName(), id, (*found)->Id);
+    return *found;
+}
+
 }  // namespace
 
 void Wardrobe::ListWardrobeFields(FieldList& fields) {
@@ -29,9 +47,9 @@ void Wardrobe::ListWardrobeFields(FieldList& fields) {
 }
 
 void Wardrobe::RefreshBodyAndHair() {
-    SetHair(MyDataManager::PlayerHairID.Get());
-    SetBody(MyDataManager::PlayerSkinID.Get());
-    SetSurfer(MyDataManager::PlayerSurferID.Get());
+    if (const auto hair = StoredRow<ActorHairDataManager>(MyDataManager::PlayerHairID.Get())) SetHair(*hair, nullptr);
+    if (const auto body = StoredRow<ActorClothDataManager>(MyDataManager::PlayerSkinID.Get())) SetBody(*body);
+    if (const auto board = StoredRow<ActorSurferDataManager>(MyDataManager::PlayerSurferID.Get())) SetSurfer(*board);
 }
 
 void Wardrobe::SetHair(int id) {

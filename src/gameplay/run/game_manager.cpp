@@ -59,14 +59,27 @@ const char* ReasonFor(GameManager::LoadFailure why) {
     return GlobalFunc::IsFreeDiskSpace() ? "network_failed" : "storage_not_enough";
 }
 
+/// The song with sort id 1, or else the first in sort order that the player may play and the table can find again
+/// by its id. Without one there is no current song, and the player chooses from the list.
+SongPtr FirstSong() {
+    const SongDataManager& songs = SongDataManager::Instance();
+    if (SongPtr first = songs.GetSongBySortId(1)) return first;
+    for (const SongPtr& song : songs.GetSongsBySortId()) {
+        if (songs.ContainsItem(song->SongId) && song->IsUnLock()) return song;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 SongPtr GameManager::CurrentSongData() {
     if (m_currentSongData && m_currentSongData->IsDIY()) return m_currentSongData;
 
-    const SongDataManager& songs = SongDataManager::Instance();
     const int id = CurrentSongId.Get();
-    SongPtr song = songs.ContainsItem(id) ? songs.GetItem(id) : songs.GetSongBySortId(1);
+    SongPtr song = SongDataManager::Instance().GetItem(id);
+    // A song the table has no row for, such as one of the hot list only, is still the one the player chose.
+    if (!song && m_currentSongData && m_currentSongData->SongId == id) song = m_currentSongData;
+    if (!song) song = FirstSong();
     if (song && id != 0) song->IsPlay = true;
     return song;
 }
@@ -210,6 +223,11 @@ void GameManager::PlayerUpLevel(int level) {
 }
 
 bool GameManager::IsCanBuy(int needDiamondCount, Callback<> adsCallBack) {
+    // Paying a price below nothing would fill the wallet.
+    if (needDiamondCount < 0) {
+        Log::Error("Refused a price of " + ToText(needDiamondCount) + " diamonds");
+        return false;
+    }
     if (MyDataManager::DiamondCount.Get() >= needDiamondCount) return true;
     RunWindows::Get().OfferDiamonds(std::move(adsCallBack));
     return false;

@@ -26,7 +26,8 @@ struct StepActionData {
 /// The state of the player's runs, for the life of the process: which song, its counters, and the way in and out.
 class GameManager final : public MonoSingleton<GameManager> {
 public:
-    /// The stored song, or else the catalogue's first. An imported song stays current although no table lists it.
+    /// The stored song, or else the catalogue's first, or null when the catalogue has none. An imported song, or one
+    /// that the table lacks, stays current although no table lists it.
     SongPtr CurrentSongData();
     void SetCurrentSongData(SongPtr song);
 
@@ -74,7 +75,7 @@ public:
     /// Queues the pop-up of each uncollected reward below that level.
     void PlayerUpLevel(int level);
 
-    /// If the wallet is short, offers diamonds for an ad, after which `adsCallBack` runs.
+    /// If the wallet is short, offers diamonds for an ad, after which `adsCallBack` runs. A price below 0 is refused.
     bool IsCanBuy(int needDiamondCount, Callback<> adsCallBack);
 
     void SetNextBackgroundId();

@@ -51,7 +51,8 @@ public:
     /// Whether the ball runner's HP panel is in use, so that a touched note flies off to it.
     virtual bool IsShowHp() const { return false; }
 
-    /// The ball runner's log has that much HP, 0 to 100. No bar of the HUD follows it, so this changes nothing.
+    /// The ball runner's log has that much HP, 0 to 100. The HUD shows no figure for it, and ends its HP bar's
+    /// resizing.
     virtual void SetHp(int /*hp*/) {}
 };
 

@@ -7,6 +7,7 @@
 #include "engine/scene/template.hpp"
 #include "framework/game_log.hpp"
 #include "framework/my_data_manager.hpp"
+#include "gameplay/run/game_manager.hpp"
 #include "gameplay/run/run_windows.hpp"
 #include "legacy_modes/ball_runner/player.hpp"
 #include "legacy_modes/ball_runner/player_mgr.hpp"
@@ -31,10 +32,12 @@ Player* Ball() { return PlayerMgr::Instance().CurrentPlayer.Get(); }
 }  // namespace
 
 void CameraMgr::Attach() {
+    if (!m_CMCamera) return;
+    // With no ball the anchor has nothing to follow, so the camera keeps what it had.
+    if (!PlayerMgr::Instance().CurrentPlayer) return GameLog::Error("当前Player对象为空！");
     SceneObject* anchor = PlayerMgr::Instance().GudingTmp ? &PlayerMgr::Instance().GudingTmp->Object() : nullptr;
     // It looks just ahead of the anchor, so that a lowered camera looks along the road rather than down at it.
-    if (m_CMCamera) m_CMCamera->follow = m_CMCamera->lookAt = anchor;
-    if (m_CMCamera && !PlayerMgr::Instance().CurrentPlayer) GameLog::Error("当前Player对象为空！");
+    m_CMCamera->follow = m_CMCamera->lookAt = anchor;
 }
 
 void CameraMgr::LoadCMCamera() {
@@ -68,6 +71,10 @@ void CameraMgr::KillAllTweenCore() {
         tween->Kill();
         *tween = {};
     }
+}
+
+void CameraMgr::SetParent(SceneObject* parent) {
+    if (m_CMCamera) m_CMCamera->Object().SetParent(parent);
 }
 
 void CameraMgr::MoveDown() {
@@ -247,7 +254,8 @@ Routine LightWave::Move(float deltaTime, float delayTime) {
     if (ratio > 1) ratio -= 1;
     for (float elapsed = 0; elapsed < delayTime;) {
         const Player* ball = Ball();
-        m_isMoving = ball && ball->CanMove();
+        // The pause window leaves the ball free to move but holds it still, and the strip is held with it.
+        m_isMoving = ball && ball->CanMove() && !GameManager::Instance().PauseGame;
         if (m_isMoving) {
             const float dt = static_cast<float>(Time::Delta());
             elapsed += dt;

@@ -21,6 +21,8 @@ public:
     void MoveUpSeeWood();
     void MoveReset(float duration);
     void KillAllTweenCore();
+    /// Moves the virtual camera under another object.
+    void SetParent(SceneObject* parent);
 
     /// Shifts the anchor by the change of road centre, unless a shift within `delay` seconds before forbids it.
     void MoveLeftRightOffset(RoadCenter currentRoadCenter, RoadCenter nextRoadCenter, float delay, bool);
@@ -60,6 +62,7 @@ private:
 class GudingTmp final : public Component {
 public:
     void ChangePosition();
+    void OnPlayerEnterRoad() { ChangePosition(); }
 
     float m_localPosX = 0;
     float ChangePercent = 0;

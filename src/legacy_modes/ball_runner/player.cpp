@@ -1,5 +1,9 @@
 #include "legacy_modes/ball_runner/player.hpp"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "content/sound_manager.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -65,10 +69,12 @@ void FlyNoteOff(Player& ball, const SceneObject& note) {
     ball.Start(GlobalFunc::DelayGetChestView(ResourceTrackMoverManager::kPoints, 1, {screen.x, screen.y, 0}, {}));
 }
 
-bool IsFan(const std::string& tag) {
-    if (!tag.starts_with("TurntableFan")) return false;
-    const std::string number = tag.substr(12);
-    return !number.empty() && number.size() <= 2 && std::stoi(number) >= 1 && std::stoi(number) <= 10;
+/// The closing wheel's ten sectors. A tag is one of them as a whole: "TurntableFan01" is no fan.
+bool IsFan(std::string_view tag) {
+    constexpr std::array<std::string_view, 10> kFanTags = {
+        "TurntableFan1", "TurntableFan2", "TurntableFan3", "TurntableFan4", "TurntableFan5",
+        "TurntableFan6", "TurntableFan7", "TurntableFan8", "TurntableFan9", "TurntableFan10"};
+    return std::ranges::find(kFanTags, tag) != kFanTags.end();
 }
 
 }  // namespace

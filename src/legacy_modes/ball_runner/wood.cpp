@@ -135,7 +135,9 @@ void Wood::UnShowHp() {
     m_currentOffsetTmp = SafeOffset;
     FollowGuideTmp();
     if (m_brokeAnim) {
+        // Posed once at the start of its break, the log is whole again before the animator stops.
         m_brokeAnim->Play("broken");
+        m_brokeAnim->Step(0);
         m_brokeAnim->SetEnabled(false);
     }
     SetRotate(true);

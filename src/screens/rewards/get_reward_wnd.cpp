@@ -1,5 +1,7 @@
 #include "screens/rewards/get_reward_wnd.hpp"
 
+#include <algorithm>
+
 #include "engine/gui/canvas_group.hpp"
 #include "engine/gui/gui_tweens.hpp"
 #include "engine/render/render_settings.hpp"
@@ -33,7 +35,8 @@ bool GrantsDiamonds(const RewardData& reward) {
 }
 
 int DiamondsOf(const RewardData& reward) {
-    return reward.reward_type == RewardData::kDiamonds ? reward.amount : kDiamondsForOwnedOutfit;
+    // A reward never takes diamonds away.
+    return reward.reward_type == RewardData::kDiamonds ? std::max(reward.amount, 0) : kDiamondsForOwnedOutfit;
 }
 
 void Grant(const RewardData& reward, bool forAd) {

@@ -165,6 +165,11 @@ void IngameWnd::PlayAttackTypeAnim(AttackType attackType, float value) {
     popUp.Require<Animator>().SetTrigger("play");
 }
 
+void IngameWnd::SetHp(int) {
+    m_hpImgSizeCore.Kill();
+    m_hpImgSizeCore = {};
+}
+
 void IngameWnd::HideScoreAndJudgements() {
     SetShown("ScoreTxt", false);
     for (const AttackType judgement :

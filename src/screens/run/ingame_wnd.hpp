@@ -43,6 +43,11 @@ public:
     bool IsShowHp() const { return m_isShowHp; }
     void SetIsShowHp(bool shown) { m_isShowHp = shown; }
 
+    /// The ball runner's log tells its HP here. The panel shows no figure: a new value only ends the bar's resizing.
+    void SetHp(int hp);
+    /// The ball runner's HP panel, where the window's template has one.
+    SceneObject* HpPanelGo() const { return Control("HpPanel"); }
+
     /// Notes whether the rider falls and flies, to be put back when the pause window says the run goes on.
     void CachePlayerState();
 
@@ -62,6 +67,8 @@ private:
     Handle<LevelBar> m_levelBar;
     Handle<SceneObject> dangangZhizhen;
     Tween m_scoreTextTween;
+    /// The HP bar's resizing, which a new HP value stops.
+    Tween m_hpImgSizeCore;
     bool m_cacheCanFall = false;
     bool m_cacheCanFlyUp = false;
     bool m_isShowHp = false;

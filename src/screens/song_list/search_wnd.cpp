@@ -47,6 +47,7 @@ void SearchWnd::Search(std::string_view text) {
 
 void SearchWnd::SetScrollView() {
     const SongPtr song = GameManager::Instance().CurrentSongData();
+    if (!song) return;
     m_scroll->SetAllCardNoPlay(*song);
     m_scroll->SetNoContentItemPlayBtn(*song);
 }

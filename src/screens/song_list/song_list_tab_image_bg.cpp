@@ -38,8 +38,8 @@ void SongListTabImageBg::Fields(FieldList& fields) {
 void SongListTabImageBg::ParseNotes() {
     GameManager& manager = GameManager::Instance();
     if (!manager.SongNoteAsset) {
-        return GameLog::Error("GameManager.Instance.SongNoteAsset == null, NoteName:{}",
-                              manager.CurrentSongData()->Note);
+        const SongPtr song = manager.CurrentSongData();
+        return GameLog::Error("GameManager.Instance.SongNoteAsset == null, NoteName:{}", song ? song->Note : "");
     }
     m_startTimeList = StartTimesOf(*manager.SongNoteAsset);
 }

@@ -216,13 +216,15 @@ void SongListWnd::RefreshRedPoints() {
 
 void SongListWnd::PlayCurrentMusic() {
     const SongPtr song = GameManager::Instance().CurrentSongData();
+    if (!song) return;
     m_songCD->SetSongData(song.get());
     m_songListTabImageBg->CanUpdate = false;
-    SoundManager::Instance().StopMusic();
 
+    // The song that plays goes on until the new one starts, once its chart is in.
     m_preview.RenewLife();
     const auto loadChart = [this, song](int audioIndex) {
-        if (audioIndex == AssetLoader::kFailed) return;
+        // Left playing, the last song would sound under the disc of one that will never start.
+        if (audioIndex == AssetLoader::kFailed) return SoundManager::Instance().StopMusic();
         NoteAssetManager::Instance().Preload({song->Note}, {m_preview, [this, song](int) { StartPreview(*song); }});
     };
     SoundAssetManager::Instance().Preload({song->File}, {m_preview, loadChart});
@@ -258,7 +260,7 @@ void SongListWnd::RememberOpeningSong() {
 
 void SongListWnd::RestoreOpeningSong() {
     if (!m_openingSong) return;
-    GameManager::Instance().CurrentSongData()->IsPlay = false;
+    if (const SongPtr current = GameManager::Instance().CurrentSongData()) current->IsPlay = false;
     GameManager::Instance().SetCurrentSongData(m_openingSong);
 }
 

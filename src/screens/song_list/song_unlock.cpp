@@ -17,7 +17,8 @@ void UnlockAndPlay(const SongPtr& song, std::string_view how) {
 
 void BuyIfAffordable(const SongPtr& song) {
     if (song->IsUnLock()) return GameManager::Instance().InitCurrentSongData(song);
-    if (MyDataManager::DiamondCount.Get() < song->UnlockNum) return;
+    // The retry after an ad comes here without the check of the first tap.
+    if (song->UnlockNum < 0 || MyDataManager::DiamondCount.Get() < song->UnlockNum) return;
 
     MyDataManager::DiamondCount.Add(-song->UnlockNum);
     UnlockAndPlay(song, "diamond");

@@ -161,6 +161,7 @@ void StoreWnd::SwitchActiveBtn(std::string_view button) {
 void StoreWnd::DiamondBtn() {
     PlayClick();
     const OutfitPtr row = Kind().Find(_currentSelectedItemId);
+    if (!row) return;
     if (!GameManager::Instance().IsCanBuy(row->LockNum, {})) return GameLog::Debug("钻石不够, ");
 
     GameLog::Debug("钻石解锁");
@@ -172,7 +173,9 @@ void StoreWnd::DiamondBtn() {
 
 void StoreWnd::AdsBtn() {
     PlayClick();
-    const auto grant = [&kind = Kind(), row = Kind().Find(_currentSelectedItemId)] { GrantForAd(kind, *row); };
+    const OutfitPtr row = Kind().Find(_currentSelectedItemId);
+    if (!row) return;
+    const auto grant = [&kind = Kind(), row] { GrantForAd(kind, *row); };
     AdsManager::Instance().AddRewardedViewCallback({Owner::Process(), grant});
     AdsManager::Instance().TryShowRewardAds(Kind().adsType, PageType::store);
 }

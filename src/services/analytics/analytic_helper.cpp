@@ -106,7 +106,29 @@ void AnalyticHelper::OnFirstFrame() {
     m_appsFlyerAssembly->StartSdk(m_shushuReportAssembly->GetDistinctId(), m_shushuReportAssembly->GetDeviceId());
 }
 
-void AnalyticHelper::Update(float) {
+void AnalyticHelper::Update(float) { SendOneEach(); }
+
+// One event a frame is all each back end sends while the game runs, but there are no frames after this: the events
+// of the last frames would be lost. So what still waits goes now, while the back ends are open. A back end that is
+// not ready keeps its events, as it would have anyway.
+void AnalyticHelper::OnAppQuit() {
+    for (size_t waiting = Waiting(); waiting > 0;) {
+        SendOneEach();
+        const size_t left = Waiting();
+        if (left >= waiting) break;
+        waiting = left;
+    }
+}
+
+size_t AnalyticHelper::Waiting() const {
+    size_t waiting = 0;
+    if (m_firebaseReportAssembly) waiting += m_firebaseReportAssembly->Waiting();
+    if (m_shushuReportAssembly) waiting += m_shushuReportAssembly->Waiting();
+    if (m_appsFlyerAssembly) waiting += m_appsFlyerAssembly->Waiting();
+    return waiting;
+}
+
+void AnalyticHelper::SendOneEach() {
     if (m_firebaseReportAssembly) m_firebaseReportAssembly->Report();
     if (m_shushuReportAssembly) {
         m_shushuReportAssembly->Report();

@@ -64,6 +64,10 @@ private:
     void Init() override;
     void OnFirstFrame() override;
     void Update(float dt) override;
+    void OnAppQuit() override;
+
+    void SendOneEach();
+    size_t Waiting() const;
 
     void MergeDefaultData(EventParams& params) const;
     void Route(const ReportData& event, Targets targets);

@@ -40,6 +40,9 @@ public:
     /// Sends the oldest event, if it can.
     virtual void Report() = 0;
 
+    /// What the back end has yet to send.
+    virtual size_t Waiting() const { return MessageQueue.size(); }
+
 protected:
     static std::optional<ReportData> Dequeue(std::deque<ReportData>& queue) {
         if (queue.empty()) return std::nullopt;

@@ -10,6 +10,7 @@ public:
     ShushuReportManager();
 
     void Report() override;
+    size_t Waiting() const override { return MessageQueue.size() + UserSetQueue.size(); }
 
     void EnqueueUserSet(ReportData set) { UserSetQueue.push_back(std::move(set)); }
     void ReportUserSet();

@@ -21,6 +21,8 @@ struct Reminder {
     std::string_view textKey;
 };
 
+// The ids are stored rather than held for the run alone: a new run would start from no ids and schedule a second
+// pair beside the one still waiting from the last run.
 const Reminder kReminders[] = {
     {Preference<int>{"UniversalPushID"}, 12, "pushtitle2", "pushcontent2"},
     {Preference<int>{"MusicPushID"}, 19, "pushtitle1", "pushcontent1"},

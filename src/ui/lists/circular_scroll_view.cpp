@@ -42,23 +42,31 @@ void UICircularScrollViewPlus::Fields(FieldList& fields) {
 }
 
 void UICircularScrollViewPlus::Init(CellCallback fill, CellCallback onClick) {
-    m_fill = std::move(fill);
-    m_onClick = std::move(onClick);
+    m_FuncCallBackFunc = std::move(fill);
+    m_FuncOnClickCallBack = std::move(onClick);
     if (!m_scrollRect) SetUp();
 }
+
+void UICircularScrollViewPlus::Init(CellCallback fill, CellCallback onClick, ButtonCallback onButtonClick) {
+    m_FuncOnButtonClickCallBack = std::move(onButtonClick);
+    Init(std::move(fill), std::move(onClick));
+}
+
+void UICircularScrollViewPlus::UpdateSize() { m_PlaneSize = Box().Size(); }
 
 void UICircularScrollViewPlus::SetUp() {
     m_scrollRect = &Object().Require<ScrollRect>();
     m_scrollRect->SetHorizontal(ScrollAxis() == 0);
     m_scrollRect->SetVertical(ScrollAxis() == 1);
     m_scrollRect->ValueChanged.Connect(*this, [this](Vec2) { UpdateShown(); });
-    FixAnchors(Content());
+    UpdateSize();
+    FixAnchors(GetContentRectTransform());
 
-    if (m_CellGameObject.empty()) m_CellGameObject.emplace_back(&Content().Object().Child(0));
+    if (m_CellGameObject.empty()) m_CellGameObject.emplace_back(&GetContentRectTransform().Object().Child(0));
     for (const auto& original : m_CellGameObject) {
         original->SetActive(false);
         Pool& pool = poolsObj.emplace_back(Pool{original});
-        Handle<SceneObject> sample = &pool.Take(Content().Object());
+        Handle<SceneObject> sample = &pool.Take(GetContentRectTransform().Object());
         FixAnchors(GuiRect::Of(*sample));
         pool.size = GuiRect::Of(*sample).Size();
         pool.Return(sample);
@@ -80,7 +88,7 @@ void UICircularScrollViewPlus::FixAnchors(GuiRect& box) const {
 
 void UICircularScrollViewPlus::ShowList(int num, std::vector<int> prefabIndexList) {
     prefabIndexList.resize(std::max(num, 0));
-    if (prefabIndexList.size() != m_CellInfos.size()) Content().SetAnchoredPosition({});
+    if (num != std::exchange(m_MaxCount, num)) GetContentRectTransform().SetAnchoredPosition({});
 
     const size_t keptCount = m_IsClearList ? 0 : std::min(m_CellInfos.size(), prefabIndexList.size());
     for (size_t i = keptCount; i < m_CellInfos.size(); ++i)
@@ -94,20 +102,35 @@ void UICircularScrollViewPlus::ShowList(int num, std::vector<int> prefabIndexLis
 
 void UICircularScrollViewPlus::LayOut(const std::vector<int>& prefabIndices, size_t keptCount) {
     const int axis = ScrollAxis();
-    float lineStart = 0;
-    float lineEnd = 0;
-    for (size_t i = 0; i < prefabIndices.size(); ++i) {
+    const int count = std::ssize(prefabIndices);
+    const std::vector<float> lineStarts = LineStarts(prefabIndices, count, axis);
+    for (int i = static_cast<int>(keptCount); i < count; ++i) {
         const Vec2 size = poolsObj.at(prefabIndices[i]).size;
         const int column = i % CellsPerLine();
-        if (column == 0) lineStart = std::exchange(lineEnd, lineEnd + size[axis] + m_Spacing);
-        if (i < keptCount) continue;
-
-        const Vec2 position = Place(lineStart + ExtraBefore(i), column * (size[1 - axis] + m_Spacing));
+        const Vec2 position = Place(lineStarts[i] + ExtraBefore(i), column * (size[1 - axis] + m_Spacing));
         m_CellInfos.push_back({position, size, prefabIndices[i]});
     }
-    Vec2 contentSize = Content().Size();
-    contentSize[axis] = std::max(lineEnd + ExtraBefore(prefabIndices.size()), Box().Size()[axis]);
-    Content().SetSize(contentSize);
+    Vec2 contentSize = GetContentRectTransform().Size();
+    contentSize[axis] = std::max(lineStarts.back() + ExtraBefore(count), m_PlaneSize[axis]);
+    GetContentRectTransform().SetSize(contentSize);
+}
+
+std::vector<float> UICircularScrollViewPlus::LineStarts(const std::vector<int>& prefabIndices, int count,
+                                                        int axis) const {
+    std::vector<float> starts(std::max(count, 0) + 1);
+    float lineStart = 0;
+    float lineEnd = 0;
+    for (int i = 0; i < count; ++i) {
+        const float length = TemplateLength(TemplateOf(prefabIndices, i), axis);
+        if (i % CellsPerLine() == 0) lineStart = std::exchange(lineEnd, lineEnd + length + m_Spacing);
+        starts[i] = lineStart;
+    }
+    starts.back() = lineEnd;
+    return starts;
+}
+
+float UICircularScrollViewPlus::GetSize(int index, const std::vector<int>& prefabIndexList, e_Direction dir) const {
+    return LineStarts(prefabIndexList, std::max(index, 0), AxisOf(dir)).back() + ExtraBefore(index);
 }
 
 Vec2 UICircularScrollViewPlus::Place(float along, float across) const {
@@ -115,9 +138,9 @@ Vec2 UICircularScrollViewPlus::Place(float along, float across) const {
 }
 
 bool UICircularScrollViewPlus::InView(Vec2 position, Vec2 size) const {
-    const float start = Along(position + Content().AnchoredPosition());
+    const float start = Along(position + GetContentRectTransform().AnchoredPosition());
     const float margin = ScrollAxis() == 0 ? kHorizontalMargin : 0;
-    return start + size[ScrollAxis()] >= -margin && start <= Box().Size()[ScrollAxis()] + margin;
+    return start + size[ScrollAxis()] >= -margin && start <= m_PlaneSize[ScrollAxis()] + margin;
 }
 
 void UICircularScrollViewPlus::UpdateShown() {
@@ -133,7 +156,7 @@ void UICircularScrollViewPlus::UpdateShown() {
 
 void UICircularScrollViewPlus::ShowCell(int index) {
     CellInfo& cell = m_CellInfos[index];
-    SceneObject& object = poolsObj[cell.prefabIndex].Take(Content().Object());
+    SceneObject& object = poolsObj[cell.prefabIndex].Take(GetContentRectTransform().Object());
     cell.obj = &object;
     object.SetName(std::to_string(index));
     FixAnchors(GuiRect::Of(object));
@@ -141,9 +164,9 @@ void UICircularScrollViewPlus::ShowCell(int index) {
 
     EventTriggerListener::Get(object).onPointerClick = {*this, [this, &object, index](const PointerEvent&) {
                                                             SetSelectFlag(index);
-                                                            m_onClick(object, index + 1);
+                                                            m_FuncOnClickCallBack(object, index + 1);
                                                         }};
-    m_fill(object, index + 1);
+    m_FuncCallBackFunc(object, index + 1);
 }
 
 void UICircularScrollViewPlus::UpdateList() {
@@ -152,7 +175,7 @@ void UICircularScrollViewPlus::UpdateList() {
 
 void UICircularScrollViewPlus::UpdateCell(int index) {
     const CellInfo& cell = m_CellInfos.at(index);
-    if (cell.obj && InView(cell.pos, cell.size)) m_fill(*cell.obj, index + 1);
+    if (cell.obj && InView(cell.pos, cell.size)) m_FuncCallBackFunc(*cell.obj, index + 1);
 }
 
 void UICircularScrollViewPlus::SetSelectFlag(int index) {
@@ -164,16 +187,22 @@ void UICircularScrollViewPlus::SetSelectFlag(int index) {
 }
 
 void UICircularScrollViewPlus::ForceSetContentPos(Vec2 position) {
-    Content().SetAnchoredPosition(position);
+    GetContentRectTransform().SetAnchoredPosition(position);
     UpdateShown();
 }
 
 void UICircularScrollViewPlus::UpdateArrows() {
-    const float travel = Content().Size()[ScrollAxis()] - Box().Size()[ScrollAxis()];
-    const float scrolled = -Along(Content().AnchoredPosition());
-    const bool scrolls = travel >= kLeastTravel;
-    if (m_PointingFirstArrow) m_PointingFirstArrow->SetActive(scrolls && scrolled > travel * kNearEnd);
-    if (m_PointingEndArrow) m_PointingEndArrow->SetActive(scrolls && scrolled < travel * (1 - kNearEnd));
+    const int axis = ScrollAxis();
+    const bool scrolls = GetContentRectTransform().Size()[axis] - m_PlaneSize[axis] >= kLeastTravel;
+
+    // 1 at the first cell and 0 at the last. The scroll rect's own position is so for a vertical list only; a
+    // horizontal one reads 0 at its first cell, and taken as it is, it would point back at the first cell while
+    // showing it and hide the way on. So a horizontal list is read the other way round.
+    const float normalised = m_scrollRect->NormalizedPosition()[axis];
+    const float towardsEnd = axis == 1 ? normalised : 1 - normalised;
+    const bool nearStart = towardsEnd >= 1 - kNearEnd;
+    if (m_PointingFirstArrow) m_PointingFirstArrow->SetActive(scrolls && !nearStart);
+    if (m_PointingEndArrow) m_PointingEndArrow->SetActive(scrolls && (nearStart || towardsEnd > kNearEnd));
 }
 
 }  // namespace game

@@ -31,6 +31,15 @@ float RandomGroupCircularScrollViewPlus::ExtraBefore(int index) const {
     return extra;
 }
 
+float RandomGroupCircularScrollViewPlus::GetSizeNotFromZero(int start, int end, const std::vector<int>& prefabIndexList,
+                                                            e_Direction dir) const {
+    float length = 0;
+    for (int i = std::max(start, 0); i <= end; ++i) {
+        length += TemplateLength(TemplateOf(prefabIndexList, i), AxisOf(dir)) + Spacing();
+    }
+    return length;
+}
+
 void RandomGroupCircularScrollViewPlus::UpdateShown() {
     UICircularScrollViewPlus::UpdateShown();
     for (ComGroup& group : comGroups) UpdateBackground(group);
@@ -48,7 +57,7 @@ void RandomGroupCircularScrollViewPlus::UpdateBackground(ComGroup& group) {
     if (!InView(position, size)) return m_backgrounds.Return(group.obj);
 
     if (!group.obj) {
-        group.obj = &m_backgrounds.Take(Content().Object());
+        group.obj = &m_backgrounds.Take(GetContentRectTransform().Object());
         group.obj->SetAsFirstSibling();
     }
     GuiRect& box = GuiRect::Of(*group.obj);

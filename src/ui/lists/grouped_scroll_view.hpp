@@ -22,6 +22,9 @@ public:
 
     const std::vector<ComGroup>& Groups() const { return comGroups; }
 
+    /// The length along `dir` of the cells from `start` to `end`, both included, each with the spacing after it.
+    float GetSizeNotFromZero(int start, int end, const std::vector<int>& prefabIndexList, e_Direction dir) const;
+
     void Fields(FieldList& fields) override;
 
 private:
@@ -41,6 +44,9 @@ public:
 
     /// With two sample groups.
     void Init(CellCallback fill, CellCallback onClick = {});
+
+    /// All cells are made from the first template.
+    void ShowList(int num) { RandomGroupCircularScrollViewPlus::ShowList(num); }
 
     void Fields(FieldList& fields) override;
 

@@ -43,13 +43,12 @@ void ButtonPlusKey::Update(float) {
         OnPointerDown({});
     } else if (m_keyDown && !Input::KeyHeld(m_key->key)) {
         m_keyDown = false;
-        const bool allowed = KeysAllowed();
+        // Behind a closed gate the release is not seen at all: the button stays down, as the press left it.
+        if (!KeysAllowed()) return;
 
-        // Leaving first lets go of the button without counting as a release on it.
-        if (!allowed) OnPointerExit({});
         OnPointerUp({});
         OnPointerExit({});
-        if (allowed) OnPointerClick({});
+        if (KeysAllowed()) OnPointerClick({});
     }
 }
 

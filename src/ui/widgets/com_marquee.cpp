@@ -14,18 +14,16 @@ public:
     }
 
 private:
-    static constexpr float kSpeedTicksPerSecond = 60;
-
     void OnFirstFrame() override {
         graphic->GeometryChanged.Connect(*this, [this] { m_stale = true; });
     }
 
-    void Update(float dt) override {
+    void Update(float) override {
         if (m_stale) Measure();
         if (m_overhang < 0) return;
 
         GuiRect& box = graphic->Box();
-        const float x = box.AnchoredPosition().x + m_direction * speed * kSpeedTicksPerSecond * dt;
+        const float x = box.AnchoredPosition().x + m_direction * speed;
         box.SetAnchoredX(x);
         if (x >= padding + m_overhang * box.Pivot().x) {
             m_direction = -1;
@@ -59,7 +57,7 @@ private:
     Handle<SceneObject> likeStateItemParent;
     float padding = 0;
 
-    /// Pixels in a sixtieth of a second.
+    /// Pixels a frame, whatever the frame's length: the templates' speeds were tuned so.
     float speed = 1;
     bool NeedResetGraphic = false;
 
