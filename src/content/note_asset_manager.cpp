@@ -57,9 +57,13 @@ bool NoteAssetManager::SetAside(const std::string& name) {
     if (!m_downloaded.erase(key)) return false;
     mLoadedAssets.erase(key);
     const std::string path = GroupPathOf(name);
-    GameLog::Error("The downloaded {} makes no level. The next load fetches it again.", path);
+    GameLog::Error("The downloaded {} makes no level. The next start fetches it again.", path);
     ResmgrNative::Instance().SetAside(Const::RES_GROUP1, path);
     return true;
+}
+
+bool NoteAssetManager::IsUnusable(const std::string& name) const {
+    return ResmgrNative::Instance().IsUnusable(Const::RES_GROUP1, GroupPathOf(name));
 }
 
 void NoteAssetManager::Predown(const std::string& path) {

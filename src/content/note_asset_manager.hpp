@@ -25,9 +25,12 @@ public:
         m_downloaded.clear();
     }
 
-    /// For a downloaded chart that turned out to be of no use: the next preload fetches it again. False if the chart
-    /// was not a download.
+    /// For a downloaded chart that turned out to be of no use: it is not fetched again before the next start. False if
+    /// the chart was not a download.
     bool SetAside(const std::string& name);
+
+    /// Whether the chart came from the server this start but was of no use, so that its song cannot be loaded now.
+    bool IsUnusable(const std::string& name) const;
 
     /// Reads the chart of an imported song, at once.
     void PreLoadDIY(const std::string& name, Callback<> onFailed = {});

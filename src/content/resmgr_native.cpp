@@ -44,6 +44,7 @@ void ResmgrNative::BeginInit(std::string remoteUrl, OnResult onInit, std::vector
     GameLog::Info("Resmgr Native Remote Url \n {} \nTaskMaxCount {}  CheckRemote {}", remoteUrl, maxTaskCount,
                   checkRemote);
     remoteurl = std::move(remoteUrl);
+    m_unusable.clear();
     taskMaxCount = maxTaskCount;
     verRemote.reset();
     verLocal.BeginInit(localurl, cacheurl, groups);
@@ -103,6 +104,7 @@ void ResmgrNative::LoadAssetBundleFromCache(const std::string& path, OnLoad<Asse
 }
 
 void ResmgrNative::Fetch(const std::string& group, const std::string& path, Consumer consume, OnProgress onProgress) {
+    if (IsUnusable(group, path)) return ReadIfPresent(group, path, std::move(consume));
     if (CheckFileExist(group, path)) return Read(GetResInfo(group, path), std::move(consume));
     const auto onDown = [this, group, path, consume](const Failure&) { ReadIfPresent(group, path, consume); };
     Download(group, path, {*this, onDown}, std::move(onProgress));
@@ -122,6 +124,7 @@ void ResmgrNative::Read(std::shared_ptr<ResInfo> file, Consumer consume) {
         }
         if (consume(std::move(response.body))) return;
         GameLog::Error("(Res) Failed to load {}", file->RelativePath());
+        if (cached) RefuseForThisStart(*file);
         Forget(*file, ResState_UseRemote);
     };
     if (cached) return LoadFromStreamingAssetsCache(file->RelativePath(), {*this, onRead});
@@ -129,13 +132,27 @@ void ResmgrNative::Read(std::shared_ptr<ResInfo> file, Consumer consume) {
 }
 
 void ResmgrNative::MarkMissing(const std::string& group, const std::string& path) {
-    if (const auto file = GetResInfo(group, path)) Forget(*file, ResState_UseRemote);
+    const auto file = GetResInfo(group, path);
+    if (!file) return;
+    if (file->state == ResState_UseDownloaded) RefuseForThisStart(*file);
+    Forget(*file, ResState_UseRemote);
 }
 
 void ResmgrNative::SetAside(const std::string& group, const std::string& path) {
     if (!IsDownloaded(group, path)) return;
     ResInfo& file = *GetResInfo(group, path);
+    RefuseForThisStart(file);
     Forget(file, file.builtIn ? ResState_UseLocal : ResState_UseRemote);
+}
+
+bool ResmgrNative::IsUnusable(const std::string& group, const std::string& path) {
+    const auto file = GetResInfo(group, path);
+    return file && m_unusable.contains(file->groupname + "/" + file->name);
+}
+
+void ResmgrNative::RefuseForThisStart(const ResInfo& file) {
+    GameLog::Error("{} is of no use. It is not asked for again before the next start.", file.RelativePath());
+    m_unusable.insert(file.groupname + "/" + file.name);
 }
 
 void ResmgrNative::Forget(ResInfo& file, ResState state) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "content/asset_bundle.hpp"
 #include "content/downloads/request_queue.hpp"
 #include "content/manifests/local_version.hpp"
@@ -46,12 +48,17 @@ public:
     /// Fetches a file into the cache, listing it first if the group does not, and stores the record.
     void Download(const std::string& group, const std::string& path, OnResult onDown, OnProgress onProgress = {});
 
-    /// For a file whose content turned out to be of no use: the next load downloads it again.
+    /// For a file whose content turned out to be of no use: the next start downloads it again, and until then every
+    /// load of it answers null.
     void MarkMissing(const std::string& group, const std::string& path);
 
-    /// For a downloaded file that turned out to be of no use: it is downloaded again, and until then the built-in copy,
-    /// if there is one, is read in its place. Another file is left alone.
+    /// For a downloaded file that turned out to be of no use: the next start downloads it again, and until then the
+    /// built-in copy, if there is one, is read in its place, and otherwise every load of it answers null. Another file
+    /// is left alone.
     void SetAside(const std::string& group, const std::string& path);
+
+    /// Whether the file came whole this start but was of no use: then it is not asked for again before the next start.
+    bool IsUnusable(const std::string& group, const std::string& path);
 
     std::vector<std::shared_ptr<ResInfo>> GetNeedDownloadRes(const std::vector<std::string>& groups);
     std::shared_ptr<ResInfo> GetResInfo(const std::string& group, const std::string& path);
@@ -79,8 +86,14 @@ private:
     void Read(std::shared_ptr<ResInfo> file, Consumer consume);
     void Forget(ResInfo& file, ResState state);
 
+    void RefuseForThisStart(const ResInfo& file);
+
     std::unique_ptr<RemoteVersion> verRemote;
     bool m_awaitingServer = false;
+
+    /// "GROUP/NAME" of the files that came but were of no use. A broken publication costs one download a start,
+    /// not one each time the file is wanted.
+    std::set<std::string> m_unusable;
 };
 
 }  // namespace game

@@ -91,6 +91,12 @@ bool SoundAssetManager::CheckFileExist(const std::string& path) const {
     return false;
 }
 
+bool SoundAssetManager::IsUnusable(const std::string& name) const {
+    ResmgrNative& resources = ResmgrNative::Instance();
+    const std::string file = GroupPathOf(name);
+    return resources.IsUnusable(Const::RES_GROUP1, file) || resources.IsUnusable(Const::RES_GROUP, file);
+}
+
 void SoundAssetManager::Predown(const std::string& path) {
     const std::string file = GroupPathOf(path);
     const bool present = ResmgrNative::Instance().CheckFileExist(Const::RES_GROUP1, file);

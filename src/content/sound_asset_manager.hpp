@@ -21,6 +21,9 @@ public:
     /// Whether a resource group holds the sound on this device.
     bool CheckFileExist(const std::string& path) const;
 
+    /// Whether the sound came from the server this start but does not decode, so that its song cannot be loaded now.
+    bool IsUnusable(const std::string& name) const;
+
     /// Starts fetching a sound that will be needed later.
     void Predown(const std::string& path);
 

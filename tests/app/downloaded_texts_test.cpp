@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/resources.hpp"
 #include "engine/storage/file_system.hpp"
@@ -70,26 +71,30 @@ TEST(AppDownloadedTexts, ATableThatDoesNotReadGivesWayToTheBuiltInOneAndIsFetche
     }
 }
 
-TEST(AppDownloadedTexts, AChartThatMakesNoLevelIsFetchedAgainAtTheNextLoad) {
+TEST(AppDownloadedTexts, AChartThatMakesNoLevelIsAskedForOnceAStartAndMarkedDueForTheNext) {
     constexpr char kChart[] = "resources/notes/remote.txt";
     support::ContentServer server;
     server.Publish(2, {{kChart, "descriptions\nStartTime\tType\tStartEnd\nsoon\t1\tsingle\n"}});
     playtest::Options options;
     options.preferences = {"my_is_first_start=0"};
     options.launch.settings = {"content_server=" + server.Address()};
+    const std::string data = options.launch.dataFolder = support::TemporaryFolder();
     playtest::Driver game(std::move(options));
     game.Play("until PrepareWnd\ngone StartUpWnd");
 
     const SongPtr song = SongDataManager::Instance().GetItem(2);
-    song->Note = "remote";
+    const std::string shipped = std::exchange(song->Note, "remote");
     for (size_t load = 1; load <= 2; ++load) {
         SCOPED_TRACE(load);
         GameManager::Instance().InitCurrentSongData(song);
         ASSERT_TRUE(game.RunUntil([] { return GameManager::Instance().CurrentSongData()->SongId == 1; }, 30))
             << "back to the song before";
-        game.Play("until HintBoxWnd\nuntil PrepareWnd");
-        EXPECT_EQ(server.RangesAsked(kChart).size(), load);
+        game.Play("until \"HintBoxWnd/Content[text=This song can't be loaded right now.]\"\nuntil PrepareWnd");
+        EXPECT_EQ(server.RangesAsked(kChart).size(), 1u);
+        const std::string record = ReadFile(data + "/vercache/resources.ver.txt").value_or("");
+        EXPECT_THAT(record, ContainsRegex("\nnotes/remote.txt\\|[^\n]*\\|19\n")) << "only on the server, update due";
     }
+    song->Note = shipped;
 }
 
 }  // namespace

@@ -55,13 +55,22 @@ TEST_F(ContentLoaders, ASongFetchedOnDemandPlaysWithTheServerDown) {
     EXPECT_NEAR(Mixer::Listen(0.1).back(), 0.25f, 0.001f);
 }
 
-TEST_F(ContentLoaders, AnArchiveWithoutItsClipFailsAndIsFetchedAgain) {
-    server.Publish(2, {{"resources/sounds/wave", "no sound"}});
+TEST_F(ContentLoaders, AnArchiveWithoutItsClipFailsAndIsFetchedAgainAtTheNextStartOnly) {
+    constexpr char kCrackle[] = "resources/sounds/crackle";
+    server.Publish(2, {{kCrackle, "no sound"}});
     StartUp();
-    EXPECT_EQ(Preload(sounds, "wave"), -1);
+    EXPECT_FALSE(sounds.IsUnusable("crackle"));
+    EXPECT_EQ(Preload(sounds, "crackle"), -1);
+    EXPECT_TRUE(sounds.IsUnusable("crackle"));
 
-    server.Serve("resources/sounds/wave", SteadySound(0.25f));
-    EXPECT_EQ(Preload(sounds, "wave"), 0);
+    server.Serve(kCrackle, SteadySound(0.25f));
+    EXPECT_EQ(Preload(sounds, "crackle"), -1);
+    EXPECT_EQ(server.RangesAsked(kCrackle).size(), 1u) << "not asked for again within the start";
+
+    StartUp();
+    EXPECT_FALSE(sounds.IsUnusable("crackle"));
+    EXPECT_EQ(Preload(sounds, "crackle"), 0);
+    EXPECT_EQ(server.RangesAsked(kCrackle).size(), 2u);
 }
 
 TEST_F(ContentLoaders, ASoundOfTheGameGroupNeedsNoDownload) {
@@ -211,6 +220,23 @@ TEST_F(ContentSprites, ALateCoverLandsOnlyOnTheImagesThatStillWantIt) {
     sprites.SetCoverImage(rebound, "late");
     EXPECT_EQ(Shown(rebound), 9);
     EXPECT_EQ(server.RangesAsked("resources/covers/late.png").size(), 1u);
+}
+
+TEST_F(ContentSprites, ACoverThatIsNoPictureIsAskedForOnceAStart) {
+    constexpr char kCover[] = "resources/covers/torn.png";
+    server.Publish(2, {{kCover, "<html><body>Not found</body></html>"}});
+    SpriteManager& sprites = SpriteManager::Instance();
+    Image& image = NewImage();
+    for (const size_t start : {1u, 2u}) {
+        SCOPED_TRACE(start);
+        StartUp();
+        for (int shown = 0; shown < 3; ++shown) {
+            sprites.SetCoverImage(image, "torn");
+            Drain();
+            EXPECT_EQ(Shown(image), 1) << "the default cover";
+        }
+        EXPECT_EQ(server.RangesAsked(kCover).size(), start);
+    }
 }
 
 }  // namespace

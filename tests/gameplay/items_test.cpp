@@ -3,6 +3,8 @@
 #include "engine/scene/message_bus.hpp"
 #include "framework/message_types.hpp"
 #include "framework/my_data_manager.hpp"
+#include "framework/tables/level_tables.hpp"
+#include "framework/tables/model_data.hpp"
 #include "gameplay/items/outfit_pick_ups.hpp"
 #include "level_fixture.hpp"
 
@@ -14,12 +16,11 @@ using LevelItems = LevelFixture;
 TEST_F(LevelItems, TheyStandOnTheirLanesAndShareTheSongsScore) {
     Load(R"(0¦1¦start¦2
 1000¦1¦¦2¦1002¦¦1008¦¦¦¦1
-2000¦1¦¦2¦2002¦777¦2002
+2000¦1¦¦2¦2002¦¦2002
 3000¦1¦¦2¦2006¦¦¦2003,2,3
 3500¦1¦¦2¦¦¦¦2003
 4000¦1¦end¦2¦¦¦¦¦¦¦1)");
-    ASSERT_EQ(ObjItemManager::Instance().AllItemList.size(), 6u)
-        << "all but the unknown item and the board with no lane";
+    ASSERT_EQ(ObjItemManager::Instance().AllItemList.size(), 6u) << "all but the board with no lane";
     EXPECT_TRUE(IsAt(Item(0).Object(), {-1, 2.1f, 11}));
     EXPECT_TRUE(IsAt(Item(1).Object(), {1, 2.1f, 11}));
     EXPECT_NEAR(Item(2).Object().Right().x, 1, 0.001);
@@ -30,6 +31,17 @@ TEST_F(LevelItems, TheyStandOnTheirLanesAndShareTheSongsScore) {
     }
     EXPECT_EQ(Player().LoveRate, 100) << "500 for worths of 2 and 3";
     EXPECT_EQ(Manager().StarValues, (std::vector{0.25f, 1.0f}));
+}
+
+TEST_F(LevelItems, OneThatCannotBeMadeFailsTheLoadBackToTheSongList) {
+    Load("0¦1¦start\n1000¦1¦end¦2¦¦1002");
+    const auto model = ModelDataManager::Instance().GetItem(ItemDataManager::Instance().GetItem(1002)->Model);
+    const std::string shipped = std::exchange(model->path, "");
+    Manager().InitCurrentSongData(Manager().CurrentSongData());
+    driver->Play("until \"HintBoxWnd/Content[text=This song can't be loaded right now.]\"\nuntil SongListWnd");
+    EXPECT_FALSE(ObjItemManager::Instance().GenerateComplete);
+    EXPECT_FALSE(Manager().CompleteInitMp3);
+    model->path = shipped;
 }
 
 TEST_F(LevelItems, WithNothingToCollectNothingScores) {

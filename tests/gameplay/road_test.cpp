@@ -1,4 +1,10 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/resources.hpp"
 #include "engine/render/renderer.hpp"
+#include "framework/tables/ring_data.hpp"
+#include "framework/tables/song_data_manager.hpp"
+#include "framework/tables/table_parser.hpp"
 #include "gameplay/road/chart.hpp"
 #include "gameplay/road/discs.hpp"
 #include "gameplay/road/triggers/dead_box_action.hpp"
@@ -41,7 +47,87 @@ TEST(LevelChart, OnlyAChartWithAPieceIsPlayable) {
     }
 }
 
+/// Every row of a chart must be one that the builders can play: the reason names the first that is not.
+TEST(LevelChart, AChartIsCheckedRowByRowBeforeALevelIsBuiltOfIt) {
+    const auto problemOf = [](const std::string& rows) {
+        const std::string text = support::TableText("StartTime¦Type¦StartEnd¦Line1¦Line2¦Sound\n" + rows);
+        return Chart::Problem(text).value_or("none");
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"0¦1¦start\n1000¦1¦¦1001¦¦heart\n1000¦1¦end¦¦1002", "none"},
+        {"0¦1¦start\n2000¦1\n1000¦1¦end",
+         "row 3 (1000 ms) cannot be played: it comes before the row above, at 2000 ms"},
+        {"-1¦1¦single", "row 1 (-1 ms) cannot be played: its time is not a time of the song"},
+        {"3600001¦1¦single", "its time is not a time of the song"},
+        {"0¦1¦start\n1000¦0¦end", "row 2 (1000 ms) cannot be played: its road kind 0 is unknown"},
+        {"0¦1¦start\n1000¦99¦end", "its road kind 99 is unknown"},
+        {"0¦1¦start\n1000¦1¦end¦¦777", "its item 777 is unknown"},
+        {"0¦1¦start\n1000¦1¦end¦¦¦thunder_clap", "its sound \"thunder_clap\" is unknown"},
+        {"0¦1¦start\nsoon¦1¦end", "it has no rows, or a cell that is not of its column's kind"},
+        {"", "it has no rows, or a cell that is not of its column's kind"},
+        {"0¦1¦start", "it makes no road"},
+    };
+    for (const auto& [rows, problem] : cases) EXPECT_THAT(problemOf(rows), testing::EndsWith(problem)) << rows;
+}
+
+TEST(LevelChart, AChartOfTheOlderLayoutIsCheckedLikewise) {
+    const auto row = [](int type, int path, int startTime, int lane = 0) {
+        RingData ring;
+        ring.Type = type;
+        ring.Path = path;
+        ring.StartTime = startTime;
+        ring.Line2 = lane;
+        return ring;
+    };
+    const struct {
+        std::vector<RingData> rows;
+        const char* problem;
+    } cases[] = {
+        {{row(3, 2000, 0), row(1, 0, 4444, 1101), row(2, 5000, 0)}, "none"},
+        {{row(3, 2000, 0), row(1, 0, 1500), row(2, 5000, 0)}, "row 2 (1500 ms) cannot be played: it comes before"},
+        {{row(3, -20, 0)}, "its time is not a time of the song"},
+        {{row(1, 0, 10), row(4, 0, 20)}, "its type 4 is unknown"},
+        {{row(0, 0, 10)}, "its type 0 is unknown"},
+        {{row(1, 0, 10, 1234)}, "its code 1234 is unknown"},
+        {{row(1, 0, 10, 10000)}, "its code 10000 is unknown"},
+    };
+    for (const auto& [rows, problem] : cases) {
+        EXPECT_THAT(RingData::ChartProblem(rows).value_or("none"), testing::HasSubstr(problem)) << problem;
+    }
+}
+
+TEST(LevelChart, EveryShippedChartPassesTheChecks) {
+    support::UseBuiltInTables();
+    const auto& songs = SongDataManager::Instance().GetAllItem();
+    ASSERT_FALSE(songs.empty());
+    size_t olderCharts = 0;
+    for (const auto& song : songs) {
+        const auto chart = Resources::Read("Notes/" + song->Note);
+        ASSERT_TRUE(chart) << song->Note;
+        EXPECT_EQ(Chart::Problem(*chart), std::nullopt) << song->Note;
+        const auto older = Resources::Read("Notes/Ball/" + song->Note + ".txt");
+        if (!older) continue;
+        std::vector<RingData> rows;
+        for (const auto& ring : TableParser::ParseValue<RingData>(*older)) rows.push_back(*ring);
+        EXPECT_FALSE(rows.empty());
+        EXPECT_EQ(RingData::ChartProblem(rows), std::nullopt) << song->Note;
+        ++olderCharts;
+    }
+    EXPECT_GT(olderCharts, 0u);
+}
+
 using LevelRoad = LevelFixture;
+
+TEST_F(LevelRoad, AKindWithNoTemplateFailsTheLoadBackToTheSongList) {
+    Load("0¦1¦start\n1000¦1¦end");
+    const auto channel = RoadDataManager::Instance().GetAllItem().front();
+    const std::string shipped = std::exchange(channel->path, "");
+    Manager().InitCurrentSongData(Manager().CurrentSongData());
+    driver->Play("until \"HintBoxWnd/Content[text=This song can't be loaded right now.]\"\nuntil SongListWnd");
+    EXPECT_FALSE(QV::RoadManager::Instance().GenerateComplete);
+    EXPECT_FALSE(Manager().CompleteInitMp3);
+    channel->path = shipped;
+}
 
 TEST_F(LevelRoad, EachLongKindSpansItsNotes) {
     Load(R"(0¦1¦start¦1

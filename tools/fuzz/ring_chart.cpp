@@ -10,12 +10,15 @@ namespace {
 
 constexpr int kSampleRates[] = {8000, 22050, 44100, 48000, 96000};
 
-/// The song list flashes to the chart's start times.
+/// The song list flashes to the chart's start times, and the surfer checks the rows before it makes a level of them.
 void ReadStartTimes(std::string_view text) try {
     std::vector<int> startTimes;
+    std::vector<game::RingData> rows;
     for (const auto& row : game::TableParser::ParseValue<game::RingData>(text)) {
         startTimes.push_back(game::RingDataManager::GetStartTime(*row));
+        rows.push_back(*row);
     }
+    game::RingData::ChartProblem(rows);
 } catch (const game::FormatError&) {
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "engine/core/handle.hpp"
@@ -42,6 +45,13 @@ struct QVNoteData final : ITableItem {
     /// What the level's builders made of this note.
     Handle<SceneObject> objLine1, objLine2, objLine3, objTSLine;
     Handle<SceneObject> road;
+
+    /// Why no level can be built from a chart of these rows, or nothing if one can. Every time is a number of
+    /// milliseconds from 0 to an hour, no row comes before the one above it, every height and shift is a finite
+    /// number, every road kind is a row of the road table, every item id one of the item table, and every sound one
+    /// that `isKnownSound` knows.
+    static std::optional<std::string> ChartProblem(std::span<const std::shared_ptr<QVNoteData>> rows,
+                                                   const std::function<bool(const std::string&)>& isKnownSound);
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 
 #include "framework/tables/table_item.hpp"
@@ -45,6 +47,11 @@ struct RingData final : ITableItem {
     bool HasSoundPoint = false;
     std::weak_ptr<RingData> NextRingData;
     std::weak_ptr<RingData> LastRingData;
+
+    /// Why no level can be built from a chart of these rows, or nothing if one can. Every time is from 0 to an hour
+    /// and none comes before the one above it; every `Type` is one of the three above, and every lane holds an
+    /// `ObstacleType` code.
+    static std::optional<std::string> ChartProblem(std::span<const RingData> rows);
 };
 
 namespace RingDataManager {

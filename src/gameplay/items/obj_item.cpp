@@ -31,11 +31,13 @@ REGISTER_COMPONENT(ItemBoxAction);
 ObjItem* ObjItem::Create(const std::shared_ptr<QVNoteData>& row, int itemId, int lane, SceneObject* root) {
     const auto data = ItemDataManager::Instance().GetItem(itemId);
     const auto model = data ? ModelDataManager::Instance().GetItem(data->Model) : nullptr;
-    ObjItem* item = model ? model->CreateModel(root).Get<ObjItem>() : nullptr;
+    // A model row that names no template is the tables' fault, not the engine's: the item is reported, not built.
+    ObjItem* item = model && model->GetResGameObject() ? model->CreateModel(root).Get<ObjItem>() : nullptr;
     if (item) {
         item->SetParam(row, data, lane);
     } else {
-        GameLog::Error("The chart's item {0} at {1} ms is left out: it is unknown", itemId, row->StartTime);
+        GameLog::Error("The chart's item {0} at {1} ms is left out: it is unknown, or has no model", itemId,
+                       row->StartTime);
     }
     return item;
 }

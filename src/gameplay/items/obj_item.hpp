@@ -11,7 +11,7 @@ namespace game {
 /// Something on one lane of one chart row, which answers once when the rider touches it.
 class ObjItem : public GameObj {
 public:
-    /// Null, with a line in the log, for an id that the tables do not know.
+    /// Null, with a line in the log, for an id that the tables do not know or whose model has no template.
     static ObjItem* Create(const std::shared_ptr<QVNoteData>& row, int itemId, int lane, SceneObject* root);
 
     QVNoteData* NoteData() const override { return qVNoteData.get(); }

@@ -63,10 +63,19 @@ Routine ObjItemManager::GeneratorByNote() {
     RoadOffset = GlobalDataManager::Instance().GetFloat("RoadOffset", 1);
     Clear();
     co_await NextFrame{};
+    if (QV::RoadManager::Instance().RingDatas.empty()) {
+        GameLog::Error("There are no chart rows to place items on");
+        co_return;
+    }
 
     TotalLoveValue = 0;
     soundItemGoParent = &SceneObject::Create("soundItemGoParent");
+    m_allPlaced = true;
     for (const auto& row : QV::RoadManager::Instance().RingDatas) FillRow(row);
+    if (!m_allPlaced) {
+        GameLog::Error("The level cannot be built: the chart names an item that cannot be made");
+        co_return;
+    }
     SetLoveRate();
     co_await NextFrame{};
 
@@ -83,6 +92,7 @@ void ObjItemManager::Clear() {
 void ObjItemManager::FillRow(const std::shared_ptr<QVNoteData>& row) {
     const auto place = [&](int itemId, int lane) -> SceneObject* {
         const ObjItem* item = itemId != 0 ? GenOneItem(row, itemId, lane) : nullptr;
+        if (itemId != 0 && !item) m_allPlaced = false;
         return item ? &item->Object() : nullptr;
     };
     row->objLine1 = place(row->Line1, -1);

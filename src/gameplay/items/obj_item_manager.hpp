@@ -10,7 +10,8 @@ namespace game {
 /// Puts the chart's pick-ups and obstacles on the finished road, and deals out the outfits that they show.
 class ObjItemManager final : public MonoSingleton<ObjItemManager> {
 public:
-    /// Takes three frames. It also sets the song's stars, and the rate at which the current player scores.
+    /// Takes three frames. It also sets the song's stars, and the rate at which the current player scores. An item that
+    /// cannot be made ends it with `GenerateComplete` still false.
     Routine GeneratorByNote();
 
     /// Null for an id that the tables do not know.
@@ -49,6 +50,9 @@ private:
 
     std::vector<int> randomHairList, randomBodyList, randomSurferList;
     std::vector<Handle<ObjItem>> ColorItemList;
+
+    /// Whether every item that the chart names has been made, without which the level is not complete.
+    bool m_allPlaced = true;
 };
 
 }  // namespace game

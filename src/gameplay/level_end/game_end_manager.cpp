@@ -5,6 +5,7 @@
 #include "content/sound_manager.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/text/text_3d.hpp"
+#include "framework/game_log.hpp"
 #include "framework/global_func.hpp"
 #include "gameplay/effects/renderer_setters.hpp"
 #include "gameplay/effects/restart.hpp"
@@ -35,6 +36,11 @@ constexpr float kLabelOffset = 200;
 
 Routine GameEndManager::GeneratorByNote() {
     GenerateComplete = false;
+    // The stretch follows the chart's last row, so there is nothing to place it after.
+    if (RoadManager::Instance().RingDatas.empty()) {
+        GameLog::Error("There is no chart row to end the level after");
+        co_return;
+    }
     const bool isFirstBuild = !GameEndRoad;
     if (isFirstBuild) CreateRoad();
     MoveToSongEnd();

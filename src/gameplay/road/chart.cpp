@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "content/sound_asset_manager.hpp"
+#include "content/sound_manager.hpp"
 #include "framework/game_log.hpp"
 #include "framework/numbers.hpp"
 #include "framework/tables/level_tables.hpp"
@@ -30,6 +32,13 @@ std::optional<Piece> CutPiece(const Rows<QVNoteData>& rows, size_t first, size_t
         if (last + 1 < rows.size() && Links(*rows[last])) ++last;
     }
     return Piece{type, {rows.begin() + first, rows.begin() + last + 1}};
+}
+
+/// The game's sound manager knows the cues of its scene as well as the files. Checking a chart must not make one, so
+/// without it the files alone say.
+bool IsKnownSound(const std::string& name) {
+    if (SoundManager* sounds = SoundManager::Existing()) return sounds->GetSoundIndex(name) >= 0;
+    return SoundAssetManager::Instance().Load(name) != nullptr;
 }
 
 }  // namespace
@@ -71,6 +80,19 @@ std::vector<Piece> GroupIntoPieces(const Rows<QVNoteData>& rows) {
     return pieces;
 }
 
-bool IsPlayable(std::string_view text) { return !GroupIntoPieces(Read(text)).empty(); }
+std::optional<std::string> Problem(std::string_view text) {
+    const Rows<QVNoteData> rows = Read(text);
+    if (rows.size() < 2) return "it has no rows, or a cell that is not of its column's kind";
+    // The first row is the blank one that `Read` puts before the chart's own.
+    if (auto problem = QVNoteData::ChartProblem(std::span(rows).subspan(1), IsKnownSound)) return problem;
+    if (GroupIntoPieces(rows).empty()) return "it makes no road";
+    return std::nullopt;
+}
+
+bool IsPlayable(std::string_view text) {
+    const auto problem = Problem(text);
+    if (problem) GameLog::Error("No level can be built from the chart: {}", *problem);
+    return !problem;
+}
 
 }  // namespace game::Chart

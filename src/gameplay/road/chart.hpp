@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +24,11 @@ struct Piece {
 /// In chart order. A broken group, or one of an unknown kind, is logged and left out.
 std::vector<Piece> GroupIntoPieces(const Rows<QVNoteData>& rows);
 
-/// Whether the text gives at least one piece. It touches nothing of the level that is loaded.
+/// Why no level can be built from the text, or nothing if one can: it must read, pass the checks of its rows, and give
+/// at least one piece. It touches nothing of the level that is loaded.
+std::optional<std::string> Problem(std::string_view text);
+
+/// Whether `Problem` finds none. If it finds one, the log tells it.
 bool IsPlayable(std::string_view text);
 
 }  // namespace game::Chart

@@ -30,7 +30,7 @@ Routine RoadManager::GeneratorByNote() {
     soundRoadGoParent = &SceneObject::Create("soundRoadGoParent");
     co_await NextFrame{};
 
-    LayPieces();
+    if (!LayPieces()) co_return;
     co_await NextFrame{};
 
     soundRoadGoParent->SetPosition(kForward * Shift());
@@ -45,15 +45,21 @@ void RoadManager::LoadTextures(int roadColor) {
     RoadDangangTexture2D = Texture::Load("GamePrefab/Road/Texture/Dangang_0" + number);
 }
 
-void RoadManager::LayPieces() {
+bool RoadManager::LayPieces() {
     FirstRoad = LastRoad = nullptr;
     for (Chart::Piece& plan : Chart::GroupIntoPieces(RingDatas)) {
         const auto& kind = RoadDataManager::Instance().GetAllItem()[plan.type - 1];
-        RoadObj& piece = Instantiate(kind->path, soundRoadGoParent).Require<RoadObj>();
-        piece.SetRoadData(std::move(plan.rows), kind);
-        Append(piece);
+        const Template shape = Template::Load(kind->path);
+        RoadObj* piece = shape ? shape.Instantiate(soundRoadGoParent).Get<RoadObj>() : nullptr;
+        if (!piece) {
+            GameLog::Error("The road kind {} has no piece to build: \"{}\" is not one", plan.type, kind->path);
+            return false;
+        }
+        piece->SetRoadData(std::move(plan.rows), kind);
+        Append(*piece);
     }
     if (LastRoad) LastRoad->isLast = true;
+    return LastRoad != nullptr;
 }
 
 void RoadManager::Append(RoadObj& piece) {

@@ -32,7 +32,7 @@ public:
     static float Shift();
 
     /// Builds the road of `GameManager::SongNoteAsset` over four frames. Ask `Chart::IsPlayable` first: a chart
-    /// without rows ends the routine with `GenerateComplete` still false.
+    /// without rows, or a piece whose kind has no template, ends the routine with `GenerateComplete` still false.
     Routine GeneratorByNote();
     void Clear();
 
@@ -51,7 +51,8 @@ public:
 
 private:
     void LoadTextures(int roadColor);
-    void LayPieces();
+    /// False, with the reason in the log, if a piece cannot be built or there is none.
+    bool LayPieces();
     void Append(RoadObj& piece);
 };
 

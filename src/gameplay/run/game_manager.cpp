@@ -53,6 +53,12 @@ bool LongEnoughSince(std::string_view asked, const LocalTime& today) {
     return days + (earlierMonth ? 30 : 0) > 2;
 }
 
+/// A key of the localised texts.
+const char* ReasonFor(GameManager::LoadFailure why) {
+    if (why == GameManager::LoadFailure::Content) return "song_load_failed";
+    return GlobalFunc::IsFreeDiskSpace() ? "network_failed" : "storage_not_enough";
+}
+
 /// The song with sort id 1, or else the first in sort order that the player may play and the table can find again
 /// by its id. Without one there is no current song, and the player chooses from the list.
 SongPtr FirstSong() {
@@ -118,15 +124,12 @@ void GameManager::InitCurrentSongData(SongPtr song) {
     song->SetIsEntered(true);
 }
 
-void GameManager::LoadFailAndBack(bool isAuto) {
+void GameManager::LoadFailAndBack(bool isAuto, LoadFailure why) {
     const SongPtr failed = CurrentSongData();
     const SongPtr last = LastSongData();
     if (failed) failed->IsPlay = false;
     m_isLoadAndEnterGame = false;
-    if (isAuto) {
-        const char* reason = GlobalFunc::IsFreeDiskSpace() ? "network_failed" : "storage_not_enough";
-        RunWindows::Get().Toast(UILocalization::Name(reason));
-    }
+    if (isAuto) RunWindows::Get().Toast(UILocalization::Name(ReasonFor(why)));
     GameScene::Instance().StopCheckLoaded();
 
     // Going back to the very song that failed would fail again, for ever.

@@ -38,8 +38,11 @@ public:
     /// Starts loading a song, in place of whatever is loaded or loading.
     void InitCurrentSongData(SongPtr song);
 
+    /// Why a load was given up: the files did not come, or they came and no level could be made of them.
+    enum class LoadFailure { Network, Content };
+
     /// Gives up a load, for the previous song or else the song list. With `isAuto` the player is told why.
-    void LoadFailAndBack(bool isAuto);
+    void LoadFailAndBack(bool isAuto, LoadFailure why = LoadFailure::Network);
 
     /// Resets the counters, but for the score and the stars of a run that goes on after a revive, and readies the live
     /// runner's rider and camera. Screens call `RunMode::Start`.

@@ -25,6 +25,8 @@ constexpr double kFullBarSeconds = 0.5;
 
 Handle<GameScene> instance;
 
+using LoadFailure = GameManager::LoadFailure;
+
 void ReportLoad(Event_DataType event, const SongData& song) {
     AnalyticHelper::FireEvent(event, {{"song_id", song.SongId}, {"page", "StartUpWnd"}}, {FireEventType::ShuShu});
 }
@@ -123,22 +125,33 @@ Routine GameScene::CheckLoaded() {
     GameManager& manager = GameManager::Instance();
     for (double waited = 0; !m_loadMp3Complete || !m_loadNoteComplete; waited += Time::Delta()) {
         if (waited > kWayBackAfterSeconds) RunWindows::Get().OfferWayBack();
-        if (m_loadMp3Fail || (waited >= kGiveUpAfterSeconds && !m_isLoad)) co_return manager.LoadFailAndBack(true);
+        if (m_loadMp3Fail) co_return manager.LoadFailAndBack(true, AudioFailure());
+        if (waited >= kGiveUpAfterSeconds && !m_isLoad) co_return manager.LoadFailAndBack(true);
         co_await NextFrame{};
     }
     // The pre-run window opens over the level being built, and may ask for another song at once.
     manager.m_isLoadAndEnterGame = false;
 
     RunMode& mode = RunMode::Current();
+    const std::string chartName = mode.ChartName(*m_currentSongData);
     const TextAsset chart = m_chart ? mode.PrepareChart(*m_currentSongData, m_chart) : nullptr;
     const std::string scene = mode.SceneFor(*m_currentSongData);
     if (!chart || !Scene::Exists(scene)) {
-        Log::Error("No level can be made of the chart " + m_currentSongData->Note + " and the scene " + scene);
-        if (m_chart && !chart) NoteAssetManager::Instance().SetAside(mode.ChartName(*m_currentSongData));
-        co_return manager.LoadFailAndBack(true);
+        Log::Error("No level can be made of the chart " + chartName + " and the scene " + scene);
+        if (m_chart && !chart) NoteAssetManager::Instance().SetAside(chartName);
+        // A chart that never came is the network's fault; one that came and makes no level, or a missing scene, is
+        // the content's.
+        const bool arrived = m_chart || NoteAssetManager::Instance().IsUnusable(chartName);
+        co_return manager.LoadFailAndBack(true, arrived ? LoadFailure::Content : LoadFailure::Network);
     }
     manager.SongNoteAsset = chart;
     Start(ExchangeLevel(scene));
+}
+
+GameManager::LoadFailure GameScene::AudioFailure() const {
+    const bool arrived =
+        !m_currentSongData->IsDIY() && SoundAssetManager::Instance().IsUnusable(m_currentSongData->File);
+    return arrived ? LoadFailure::Content : LoadFailure::Network;
 }
 
 Routine GameScene::ExchangeLevel(std::string scene) {
@@ -163,6 +176,10 @@ Routine GameScene::ExchangeLevel(std::string scene) {
     manager.StarValues.clear();
     RoutineHandle build = Start(RunMode::Current().BuildLevel(*this));
     co_await build;
+    if (!RunMode::Current().LevelBuilt()) {
+        Log::Error("No level could be built of the chart " + m_currentSongData->Note);
+        co_return manager.LoadFailAndBack(true, LoadFailure::Content);
+    }
 
     GameController::Instance().InitNoteAndMp3();
     manager.CompleteInitMp3 = m_levelComplete = true;

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.hpp"
 #include "framework/base_scene.hpp"
 #include "framework/tables/song_data.hpp"
+#include "gameplay/run/game_manager.hpp"
 
 namespace game {
 
@@ -35,6 +36,9 @@ private:
     void LoadMp3();
     void LoadNote();
     Routine CheckLoaded();
+
+    /// What to tell the player of an audio load that failed.
+    GameManager::LoadFailure AudioFailure() const;
     Routine ExchangeLevel(std::string scene);
     Routine Reveal();
 

@@ -1,6 +1,10 @@
 #include "gameplay/run/live_mode.hpp"
 
+#include "framework/game_log.hpp"
+#include "framework/numbers.hpp"
 #include "framework/tables/level_tables.hpp"
+#include "framework/tables/ring_data.hpp"
+#include "framework/tables/table_parser.hpp"
 #include "gameplay/items/obj_item_manager.hpp"
 #include "gameplay/level_end/game_end_manager.hpp"
 #include "gameplay/player/player_manager.hpp"
@@ -15,6 +19,18 @@ namespace {
 
 const bool kRegistered = RunMode::Register<LiveMode>("live");
 
+/// The rows of a chart in the layout that the song import writes, checked before they are turned into a level.
+std::optional<std::string> OlderChartProblem(const std::string& text) {
+    std::vector<RingData> rows;
+    try {
+        for (const auto& row : TableParser::ParseValue<RingData>(text)) rows.push_back(*row);
+    } catch (const FormatError&) {
+        return "a cell is not of its column's kind";
+    }
+    if (rows.empty()) return "it has no rows";
+    return RingData::ChartProblem(rows);
+}
+
 QV::Player* CurrentPlayer() { return QV::PlayerManager::Instance().CurrentPlayer; }
 PlayerMove* CurrentMover() { return CurrentPlayer() ? CurrentPlayer()->playerMove.Get() : nullptr; }
 
@@ -22,22 +38,33 @@ PlayerMove* CurrentMover() { return CurrentPlayer() ? CurrentPlayer()->playerMov
 
 TextAsset LiveMode::PrepareChart(SongData& song, TextAsset chart) {
     const bool olderLayout = chart->find("StartEnd") == std::string::npos;
-    if (olderLayout) chart = ConvertImportedChart(song, *chart);
+    if (olderLayout) {
+        if (const auto problem = OlderChartProblem(*chart)) {
+            GameLog::Error("No level can be built from the chart {}: {}", song.Note, *problem);
+            return nullptr;
+        }
+        chart = ConvertImportedChart(song, *chart);
+    }
     return chart && Chart::IsPlayable(*chart) ? chart : nullptr;
 }
 
 Routine LiveMode::BuildLevel(Component& host) {
+    m_levelBuilt = false;
     RoutineHandle builder = host.Start(QV::RoadManager::Instance().GeneratorByNote());
     co_await builder;
+    if (!QV::RoadManager::Instance().GenerateComplete) co_return;
     builder = host.Start(QV::PlayerManager::Instance().LoadPlayer(0));
     co_await builder;
+    if (!QV::PlayerManager::Instance().LoadPlayerComplete) co_return;
     builder = host.Start(ObjItemManager::Instance().GeneratorByNote());
     co_await builder;
+    if (!ObjItemManager::Instance().GenerateComplete) co_return;
 
     // The level end is built once and kept for all songs, so even an abandoned load must see its first build through.
     co_await m_levelEndBuilder;
     m_levelEndBuilder = GameEndManager::Instance().Start(GameEndManager::Instance().GeneratorByNote());
     co_await m_levelEndBuilder;
+    m_levelBuilt = GameEndManager::Instance().GenerateComplete;
 }
 
 void LiveMode::Start(const std::function<void()>& onReset) {

@@ -14,6 +14,7 @@ public:
 
     TextAsset PrepareChart(SongData& song, TextAsset chart) override;
     Routine BuildLevel(Component& host) override;
+    bool LevelBuilt() const override { return m_levelBuilt; }
     void Start(const std::function<void()>& onReset) override;
     bool CanPause() const override;
     void SetPaused(bool paused) override;
@@ -27,6 +28,7 @@ public:
 
 private:
     RoutineHandle m_levelEndBuilder;
+    bool m_levelBuilt = false;
 };
 
 }  // namespace game

@@ -50,6 +50,9 @@ public:
     /// load stops every routine there, so the builders belong on it too.
     virtual Routine BuildLevel(Component& host) = 0;
 
+    /// Once `BuildLevel` has ended: false if a builder could not make its part of the level, which fails the load.
+    virtual bool LevelBuilt() const { return true; }
+
     /// The start tap of the pre-run and ready windows: resets the counters, calls `onReset`, and then sets clock, rider
     /// and music going.
     virtual void Start(const std::function<void()>& onReset = {}) = 0;

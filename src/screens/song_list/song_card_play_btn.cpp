@@ -1,6 +1,7 @@
 #include "screens/song_list/song_card_play_btn.hpp"
 
 #include "content/asset_loader.hpp"
+#include "content/sound_asset_manager.hpp"
 #include "content/sound_manager.hpp"
 #include "engine/gui/image.hpp"
 #include "engine/scene/handlers.hpp"
@@ -17,7 +18,11 @@ namespace game {
 namespace {
 
 void PlayLoadedPreview(const SongPtr& song, int index) {
-    if (index == AssetLoader::kFailed) return HintBoxWnd::Show(UILocalization::Name("network_failed"));
+    if (index == AssetLoader::kFailed) {
+        // A file that came but does not decode is no matter of the connection.
+        const bool arrived = SoundAssetManager::Instance().IsUnusable(song->File);
+        return HintBoxWnd::Show(UILocalization::Name(arrived ? "song_load_failed" : "network_failed"));
+    }
 
     GameManager::Instance().SetCurrentSongData(song);
     if (SongListWnd* list = SongListWnd::Find()) return list->PlayCurrentMusic();
