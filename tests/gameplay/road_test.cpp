@@ -4,7 +4,6 @@
 #include "engine/render/renderer.hpp"
 #include "framework/tables/ring_data.hpp"
 #include "framework/tables/song_data_manager.hpp"
-#include "framework/tables/table_parser.hpp"
 #include "gameplay/road/chart.hpp"
 #include "gameplay/road/discs.hpp"
 #include "gameplay/road/triggers/dead_box_action.hpp"
@@ -107,10 +106,7 @@ TEST(LevelChart, EveryShippedChartPassesTheChecks) {
         EXPECT_EQ(Chart::Problem(*chart), std::nullopt) << song->Note;
         const auto older = Resources::Read("Notes/Ball/" + song->Note + ".txt");
         if (!older) continue;
-        std::vector<RingData> rows;
-        for (const auto& ring : TableParser::ParseValue<RingData>(*older)) rows.push_back(*ring);
-        EXPECT_FALSE(rows.empty());
-        EXPECT_EQ(RingData::ChartProblem(rows), std::nullopt) << song->Note;
+        EXPECT_EQ(RingData::ChartProblem(*older), std::nullopt) << song->Note;
         ++olderCharts;
     }
     EXPECT_GT(olderCharts, 0u);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/sound_manager.hpp"
+#include "content/text_asset.hpp"
 #include "diy/chart/diy_notes_writer.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/physics/collider.hpp"
@@ -16,6 +17,7 @@
 #include "gameplay/run/game_manager.hpp"
 #include "gameplay/run/run_mode.hpp"
 #include "gameplay/run/run_windows.hpp"
+#include "legacy_modes/ball_runner/ball_mode.hpp"
 #include "legacy_modes/ball_runner/camera.hpp"
 #include "legacy_modes/ball_runner/obstacles.hpp"
 #include "legacy_modes/ball_runner/player.hpp"
@@ -311,6 +313,21 @@ TEST_F(BallRun, AnImportedSongIsPlayedFromItsOwnChartAndClip) {
     EXPECT_EQ(GameManager::Instance().CurrentSongData(), song);
     EXPECT_EQ(Level().Roads.size(), 3u);
     EXPECT_EQ(GameManager::Instance().HitSoundPointNum, 4);
+}
+
+TEST(BallCharts, TakeOnlyTheColumnLayoutAndOnlyWhenItsRowsCanBePlayed) {
+    BallMode mode;
+    SongData song;
+    constexpr char kNames[] = "Path\nType\tStartTime\tLine1\tLine2\tLine3\tLine0\n";
+    const TextAsset playable = MakeTextAsset(std::string(kNames) + "1\t1000\t0\t0\t0\t0\n1\t2000\t0\t0\t0\t0\n");
+    EXPECT_EQ(mode.PrepareChart(song, playable), playable);
+
+    for (const char* rows : {"1\t2000\t0\t0\t0\t0\n1\t1000\t0\t0\t0\t0\n", "7\t1000\t0\t0\t0\t0\n",
+                             "1\tsoon\t0\t0\t0\t0\n", "1\t1000\t0\t-5\t0\t0\n"}) {
+        SCOPED_TRACE(rows);
+        EXPECT_EQ(mode.PrepareChart(song, MakeTextAsset(kNames + std::string(rows))), nullptr);
+    }
+    EXPECT_EQ(mode.PrepareChart(song, MakeTextAsset("StartTime\tType\tStartEnd\n0\t1\tstart\n")), nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include "engine/core/fields.hpp"
+#include "framework/numbers.hpp"
 #include "framework/tables/obstacle_type.hpp"
+#include "framework/tables/table_parser.hpp"
 
 namespace game {
 namespace {
@@ -46,6 +48,17 @@ std::optional<std::string> RingData::ChartProblem(std::span<const RingData> rows
         timeAbove = time;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> RingData::ChartProblem(std::string_view text) {
+    std::vector<RingData> rows;
+    try {
+        for (const auto& row : TableParser::ParseValue<RingData>(text)) rows.push_back(*row);
+    } catch (const FormatError&) {
+        return "a cell is not of its column's kind";
+    }
+    if (rows.empty()) return "it has no rows";
+    return ChartProblem(rows);
 }
 
 }  // namespace game

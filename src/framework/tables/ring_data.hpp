@@ -52,6 +52,9 @@ struct RingData final : ITableItem {
     /// and none comes before the one above it; every `Type` is one of the three above, and every lane holds an
     /// `ObstacleType` code.
     static std::optional<std::string> ChartProblem(std::span<const RingData> rows);
+
+    /// The same of a chart's text, which must also read as rows of this kind.
+    static std::optional<std::string> ChartProblem(std::string_view text);
 };
 
 namespace RingDataManager {

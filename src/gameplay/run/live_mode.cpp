@@ -4,7 +4,6 @@
 #include "framework/numbers.hpp"
 #include "framework/tables/level_tables.hpp"
 #include "framework/tables/ring_data.hpp"
-#include "framework/tables/table_parser.hpp"
 #include "gameplay/items/obj_item_manager.hpp"
 #include "gameplay/level_end/game_end_manager.hpp"
 #include "gameplay/player/player_manager.hpp"
@@ -19,18 +18,6 @@ namespace {
 
 const bool kRegistered = RunMode::Register<LiveMode>("live");
 
-/// The rows of a chart in the layout that the song import writes, checked before they are turned into a level.
-std::optional<std::string> OlderChartProblem(const std::string& text) {
-    std::vector<RingData> rows;
-    try {
-        for (const auto& row : TableParser::ParseValue<RingData>(text)) rows.push_back(*row);
-    } catch (const FormatError&) {
-        return "a cell is not of its column's kind";
-    }
-    if (rows.empty()) return "it has no rows";
-    return RingData::ChartProblem(rows);
-}
-
 QV::Player* CurrentPlayer() { return QV::PlayerManager::Instance().CurrentPlayer; }
 PlayerMove* CurrentMover() { return CurrentPlayer() ? CurrentPlayer()->playerMove.Get() : nullptr; }
 
@@ -39,7 +26,7 @@ PlayerMove* CurrentMover() { return CurrentPlayer() ? CurrentPlayer()->playerMov
 TextAsset LiveMode::PrepareChart(SongData& song, TextAsset chart) {
     const bool olderLayout = chart->find("StartEnd") == std::string::npos;
     if (olderLayout) {
-        if (const auto problem = OlderChartProblem(*chart)) {
+        if (const auto problem = RingData::ChartProblem(*chart)) {
             GameLog::Error("No level can be built from the chart {}: {}", song.Note, *problem);
             return nullptr;
         }

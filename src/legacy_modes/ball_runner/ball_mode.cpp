@@ -1,6 +1,8 @@
 #include "legacy_modes/ball_runner/ball_mode.hpp"
 
 #include "engine/core/resources.hpp"
+#include "framework/game_log.hpp"
+#include "framework/tables/ring_data.hpp"
 #include "framework/tables/song_data_manager.hpp"
 #include "gameplay/effects/modify_color.hpp"
 #include "gameplay/run/game_controller.hpp"
@@ -51,11 +53,16 @@ SongPtr BallMode::SongFor(SongPtr requested) {
 
 std::string BallMode::ChartName(const SongData& song) { return song.IsDIY() ? song.Note : kChartFolder + song.Note; }
 
-TextAsset BallMode::PrepareChart(SongData&, TextAsset chart) {
+TextAsset BallMode::PrepareChart(SongData& song, TextAsset chart) {
     // Only the column layout, with its row types, makes roads.
     const bool columns =
         chart && chart->find("Line0") != std::string::npos && chart->find("StartEnd") == std::string::npos;
-    return columns ? chart : nullptr;
+    if (!columns) return nullptr;
+    if (const auto problem = RingData::ChartProblem(*chart)) {
+        GameLog::Error("No level can be built from the chart {}: {}", song.Note, *problem);
+        return nullptr;
+    }
+    return chart;
 }
 
 Routine StartGameIE() {
