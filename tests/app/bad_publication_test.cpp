@@ -114,17 +114,30 @@ struct TableCase {
 
 void PrintTo(const TableCase& tried, std::ostream* out) { *out << tried.damage << " " << tried.table; }
 
+std::string ShippedText(const std::string& table) {
+    const std::string path =
+        fmt::format("{}/content/{}/tables/{}.txt", engine::Resources::ShareFolder(), kGroup, table);
+    return engine::ReadFile(path).value_or("");
+}
+
 /// Every damage on the tables that the run and the song list stand on, and a few on each other table, so that every
-/// table and every damage is tried without the whole matrix.
+/// table and every damage is tried without the whole matrix. A damage that would change nothing in a table is passed
+/// over.
 std::vector<TableCase> TableCases() {
     const std::vector<std::string> everyDamage = {"songdata", "Global", "road", "ActorCloth"};
+    constexpr size_t kFew = 3;
     const auto& damages = support::TableDamages();
     std::vector<TableCase> cases;
     size_t next = 0;
     for (const std::string& table : ShippedTables()) {
+        const std::string text = ShippedText(table);
         const bool all = std::ranges::count(everyDamage, table) > 0;
-        for (size_t n = 0; n < (all ? damages.size() : 3); ++n) {
-            cases.push_back({table, damages[(all ? n : next++) % damages.size()].name});
+        size_t taken = 0;
+        for (size_t tried = 0; tried < damages.size() && taken < (all ? damages.size() : kFew); ++tried) {
+            const support::Damage& damage = damages[(all ? tried : next++) % damages.size()];
+            if (damage.apply(text) == text) continue;
+            cases.push_back({table, damage.name});
+            ++taken;
         }
     }
     return cases;
