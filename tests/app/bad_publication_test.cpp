@@ -86,9 +86,10 @@ void PlayTwoStarts(ContentServer& server, const std::string& path, const std::st
 
 /// The tables that ship in the group that a server can replace, from the built-in manifest.
 std::vector<std::string> ShippedTables() {
-    const auto manifest = engine::ReadFile(engine::Resources::ShareFolder() + "/content/" + kGroup + ".ver.txt");
+    const std::string manifest =
+        engine::ReadFile(engine::Resources::ShareFolder() + "/content/" + kGroup + ".ver.txt").value_or("");
     std::vector<std::string> tables;
-    for (const std::string_view line : engine::Split(manifest.value_or(""), "\n")) {
+    for (const std::string_view line : engine::Split(manifest, "\n")) {
         if (!line.starts_with("tables/")) continue;
         const std::string file(line.substr(0, line.find('|')));
         tables.push_back(file.substr(7, file.size() - 7 - 4));
