@@ -21,7 +21,6 @@ namespace game {
 namespace {
 
 using support::ContentServer;
-using testing::HasSubstr;
 
 constexpr char kGroup[] = "game-112";
 
