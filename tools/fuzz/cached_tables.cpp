@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -122,8 +123,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const pid_t child = fork();
     if (child < 0) std::abort();
     if (child == 0) StartAndVisit(folder);
+    // The fuzzer's own timer interrupts the wait.
     int status = 0;
-    if (waitpid(child, &status, 0) < 0) std::abort();
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) std::abort();
+    }
     std::filesystem::remove_all(folder);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         fprintf(stderr, "the game on a cached %s ended with %s %d\n", line.substr(0, line.find('|')).c_str(),
