@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "engine/storage/digest.hpp"
 #include "engine/storage/file_system.hpp"
 #include "fuzz/fuzz_input.hpp"
+#include "fuzz/table_loads.hpp"
 #include "playtest/driver.hpp"
 
 namespace {
@@ -107,6 +109,19 @@ constexpr const char* kVisit[] = {
     _exit(0);
 }
 
+/// The fuzzer sees the coverage of this process only, not the game's in the child. Reading the text here with the
+/// table's manager, as the game will, gives it that to go by.
+void ReadAsTheGameWill(const std::string& file, std::string_view text) {
+    std::string name = file.substr(7, file.size() - 7 - 4);
+    if (name.starts_with("songdata_")) name = "songdata";
+    if (name.starts_with("config_")) name = "config";
+    const auto known = std::ranges::find(fuzz::tables::kNames, name);
+    if (known == fuzz::tables::kNames.end()) return;
+    fuzz::tables::LoadTable(known - fuzz::tables::kNames.begin(), text);
+    game::TableParser::SetTextSource(
+        [](const std::string& table) { return engine::Resources::Read("tables/" + table); });
+}
+
 }  // namespace
 
 /// A table in the cache, as a server could have published it: the game starts on it in a process of its own, since a
@@ -118,6 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string folder = std::filesystem::temp_directory_path() / "fuzz-cached-tables-XXXXXX";
     if (!mkdtemp(folder.data())) std::abort();
     WriteCache(folder, line, text);
+    ReadAsTheGameWill(line.substr(0, line.find('|')), text);
 
     fflush(nullptr);
     const pid_t child = fork();
