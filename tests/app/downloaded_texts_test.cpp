@@ -1,7 +1,5 @@
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <utility>
 
 #include "engine/core/resources.hpp"
@@ -11,6 +9,7 @@
 #include "playtest/driver.hpp"
 #include "support/content_server.hpp"
 #include "support/engine.hpp"
+#include "support/game_process.hpp"
 
 namespace game {
 namespace {
@@ -35,11 +34,10 @@ std::string SongsWithTheFirstTempo(const std::string& cell) {
 /// Starts the whole game in a process of its own, as a player would, and answers whether it reached the pre-run
 /// window.
 bool ReachesThePreRunWindow(const std::string& dataFolder, const std::string& server) {
-    const std::string script = support::TemporaryFolder() + "/start.play";
-    EXPECT_TRUE(WriteFileAtomically(script, "until PrepareWnd\n"));
-    const std::string command = fmt::format("'{}/../../bin/playtest' --data-dir '{}' --set content_server={} '{}'",
-                                            Resources::ShareFolder(), dataFolder, server, script);
-    return std::system(command.c_str()) == 0;
+    const support::GameExit game =
+        support::PlayInOwnProcess(dataFolder, "until PrepareWnd\n", {"--set", "content_server=" + server});
+    EXPECT_EQ(game.status, 0) << game.output;
+    return game.status == 0;
 }
 
 TEST(AppDownloadedTexts, ATableThatDoesNotReadGivesWayToTheBuiltInOneAndIsFetchedAgainAtEachStart) {

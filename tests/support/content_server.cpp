@@ -12,23 +12,20 @@
 #include "support/engine.hpp"
 
 namespace support {
-namespace {
-
-std::string Hash(std::string_view bytes) { return engine::Base64(engine::Sha1(bytes)); }
-
-}  // namespace
+std::string ContentHash(std::string_view bytes) { return engine::Base64(engine::Sha1(bytes)); }
 
 ContentServer::Files WithManifests(int version, ContentServer::Files files) {
     std::map<std::string, std::string> lines{{"game-112", ""}, {"resources", ""}};
     for (const auto& [path, bytes] : files) {
         const size_t slash = path.find('/');
-        lines[path.substr(0, slash)] += fmt::format("{}|{}|{}\n", path.substr(slash + 1), Hash(bytes), bytes.size());
+        lines[path.substr(0, slash)] +=
+            fmt::format("{}|{}|{}\n", path.substr(slash + 1), ContentHash(bytes), bytes.size());
     }
     std::string index = fmt::format("Ver:{}\n", version);
     for (const auto& [group, text] : lines) {
         const auto count = std::ranges::count(text, '\n');
         const std::string manifest = fmt::format("Ver:{}|FileCount:{}\n{}", version, count, text);
-        index += fmt::format("{}||{}|{}\n", group, Hash(manifest), count);
+        index += fmt::format("{}||{}|{}\n", group, ContentHash(manifest), count);
         files[group + ".ver.txt"] = manifest;
     }
     files["config/allver-112.ver.txt"] = index;

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace support {
@@ -48,6 +49,9 @@ private:
     struct State;
     std::unique_ptr<State> m_state;
 };
+
+/// A file's hash as the manifests give it.
+std::string ContentHash(std::string_view bytes);
 
 /// The index and the manifests for these files, together with the files.
 ContentServer::Files WithManifests(int version, ContentServer::Files files);

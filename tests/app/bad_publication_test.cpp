@@ -1,0 +1,318 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/files.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/text.hpp"
+#include "support/content_server.hpp"
+#include "support/damaged_texts.hpp"
+#include "support/engine.hpp"
+#include "support/game_process.hpp"
+
+// A server publishes a broken file with its right hash, and a player starts the game twice on one data folder. Each
+// start must reach a usable window and let the player preview and play songs, shop and finish a run, with nothing
+// owned lost, nothing locked made free, no diamond made by a purchase, and the broken file asked for again.
+
+namespace game {
+namespace {
+
+using support::ContentServer;
+
+constexpr char kGroup[] = "game-112";
+
+/// What the player owns before the first start, and holds in diamonds before each start: too few for anything locked.
+const std::vector<std::string> kOwned = {"--pref", "my_is_first_start=0",  "--pref", "3_IsUnLock=1",
+                                         "--pref", "HairId4_IsUnLock=1",   "--pref", "PlayerHairID=4",
+                                         "--pref", "SurferId7_IsUnLock=1", "--pref", "PlayerSurferID=7"};
+const std::vector<std::string> kWallet = {"--pref", "DiamondCount=100"};
+
+/// A player's visit: a preview, a locked song and a locked outfit that the wallet cannot pay for, the owned song
+/// played, and a run to its results in the owned hair and board. `before` comes first, in the pre-run window.
+std::string Visit(const std::string& before = "") {
+    return "until PrepareWnd 60\n"
+           "gone StartUpWnd\n" +
+           before +
+           "tap PrepareWnd/SonglistBtn\n"
+           "tap \"SongListWnd/NormalSongCard[text=Coconut Radio]/PlayMusicBtn\"\n"
+           "until \"SongListWnd/NormalSongCard[text=Coconut Radio]/Pause\"\n"
+           "tap \"SongListWnd/NormalSongCard[text=Mango Carnival]/diamondBtn\"\n"
+           "tap GetDiamondWnd/CloseBtn\n"
+           "expect pref DiamondCount 100\n"
+           "expect pref 5_IsUnLock unset\n"
+           "tap \"SongListWnd/NormalSongCard[text=Mirror Ball Sundae]/playBtn\"\n"
+           "gone SongListWnd\n"
+           "expect text PrepareWnd/SongNameTxt \"Mirror Ball Sundae\"\n"
+           "tap PrepareWnd/SkinBtn\n"
+           "tap StoreWnd/Content/1\n"
+           "tap StoreWnd/DiamondButton\n"
+           "tap GetDiamondWnd/CloseBtn\n"
+           "expect pref DiamondCount 100\n"
+           "expect pref SkinId2_IsUnLock unset\n"
+           "tap StoreWnd/CloseButton\n"
+           "gone StoreWnd\n"
+           "tap PrepareWnd/StartBtn\n"
+           "until Rider/HairBob\n"
+           "until Rider/BoardRocket\n"
+           "pilot on\n"
+           "until SettlementWnd 200\n"
+           "expect pref 3_IsUnLock 1\n"
+           "expect pref HairId4_IsUnLock 1\n"
+           "expect pref SurferId7_IsUnLock 1\n";
+}
+
+/// Plays two starts on one data folder against the server, and checks after each how often `path` was asked for.
+void PlayTwoStarts(ContentServer& server, const std::string& path, const std::string& script,
+                   const std::vector<std::string>& firstStart = {}) {
+    const std::string data = support::TemporaryFolder();
+    for (size_t start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(fmt::format("start {}", start));
+        std::vector<std::string> arguments = {"--set", "content_server=" + server.Address()};
+        if (start == 1) arguments.insert(arguments.end(), firstStart.begin(), firstStart.end());
+        arguments.insert(arguments.end(), kWallet.begin(), kWallet.end());
+        const support::GameExit game = support::PlayInOwnProcess(data, script, arguments);
+        EXPECT_EQ(game.status, 0) << game.output;
+        if (!path.empty()) {
+            EXPECT_EQ(server.RangesAsked(path).size(), start) << path << " is asked for again at each start";
+        }
+    }
+}
+
+// Tables
+
+/// The tables that ship in the group that a server can replace, from the built-in manifest.
+std::vector<std::string> ShippedTables() {
+    const std::string manifest =
+        engine::ReadFile(engine::Resources::ShareFolder() + "/content/" + kGroup + ".ver.txt").value_or("");
+    std::vector<std::string> tables;
+    for (const std::string_view line : engine::Split(manifest, "\n")) {
+        if (!line.starts_with("tables/")) continue;
+        const std::string file(line.substr(0, line.find('|')));
+        tables.push_back(file.substr(7, file.size() - 7 - 4));
+    }
+    return tables;
+}
+
+/// What makes the game read a table that is read only in some languages or channels.
+std::vector<std::string> ReadersOf(const std::string& table) {
+    static const std::map<std::string, std::string> readers{{"songdata_es", "Language=Spanish"},
+                                                            {"songdata_pt", "Language=Portuguese"},
+                                                            {"songdata_ru", "Language=Russian"},
+                                                            {"config_xinwanfa", "OtherChannel=124_xinwanfa"}};
+    const auto reader = readers.find(table);
+    if (reader == readers.end()) return {};
+    return {"--pref", reader->second};
+}
+
+struct TableCase {
+    std::string table;
+    std::string damage;
+};
+
+void PrintTo(const TableCase& tried, std::ostream* out) { *out << tried.damage << " " << tried.table; }
+
+std::string ShippedText(const std::string& table) {
+    const std::string path =
+        fmt::format("{}/content/{}/tables/{}.txt", engine::Resources::ShareFolder(), kGroup, table);
+    return engine::ReadFile(path).value_or("");
+}
+
+/// Every damage on the tables that the run and the song list stand on, and a few on each other table, so that every
+/// table and every damage is tried without the whole matrix. A damage that would change nothing in a table is passed
+/// over.
+std::vector<TableCase> TableCases() {
+    const std::vector<std::string> everyDamage = {"songdata", "Global", "road", "ActorCloth"};
+    constexpr size_t kFew = 3;
+    const auto& damages = support::TableDamages();
+    std::vector<TableCase> cases;
+    size_t next = 0;
+    for (const std::string& table : ShippedTables()) {
+        const std::string text = ShippedText(table);
+        const bool all = std::ranges::count(everyDamage, table) > 0;
+        size_t taken = 0;
+        for (size_t tried = 0; tried < damages.size() && taken < (all ? damages.size() : kFew); ++tried) {
+            const support::Damage& damage = damages[(all ? tried : next++) % damages.size()];
+            if (damage.apply(text) == text) continue;
+            cases.push_back({table, damage.name});
+            ++taken;
+        }
+    }
+    return cases;
+}
+
+class AppBadPublication : public testing::TestWithParam<TableCase> {};
+
+TEST_P(AppBadPublication, ADamagedTableLeavesTheGamePlayableAndIsFetchedAgain) {
+    const auto& [table, damage] = GetParam();
+    const std::string original =
+        engine::ReadFile(engine::Resources::ShareFolder() + "/content/" + kGroup + "/tables/" + table + ".txt")
+            .value_or("");
+    ASSERT_FALSE(original.empty()) << table;
+    const std::string damaged = support::DamageNamed(damage).apply(original);
+    if (damaged == original) GTEST_SKIP() << damage << " changes nothing in " << table;
+
+    const std::string path = fmt::format("{}/tables/{}.txt", kGroup, table);
+    ContentServer server;
+    server.Publish(2, {{path, damaged}});
+    std::vector<std::string> firstStart = kOwned;
+    for (const std::string& argument : ReadersOf(table)) firstStart.push_back(argument);
+    PlayTwoStarts(server, path, Visit(), firstStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, AppBadPublication, testing::ValuesIn(TableCases()),
+                         [](const auto& info) { return info.param.table + "_" + info.param.damage; });
+
+// Songs from the server
+
+constexpr char kChart[] = "resources/notes/remote_tide.txt";
+constexpr char kSound[] = "resources/sounds/remote_tide";
+constexpr char kCover[] = "resources/covers/remote_tide.png";
+
+std::string Generated(const std::string& file) {
+    return engine::ReadFile(engine::Resources::ShareFolder() + "/generated/" + file).value_or("");
+}
+
+/// The built-in song table in which the fourth song is free and new: its chart, sound and cover only the server has.
+std::string SongsWithARemoteOne() {
+    const std::string songs =
+        engine::ReadFile(engine::Resources::ShareFolder() + "/content/" + kGroup + "/tables/songdata.txt").value_or("");
+    const size_t row = songs.find("\n4\t");
+    EXPECT_NE(row, std::string::npos) << "the fourth song has changed";
+    return songs.substr(0, row) +
+           "\n4\t4\tRemote Tide\tThe Lagoon Club\t0\tremote_tide\tremote_tide\tremote_tide\t0\t0\t1\tlagoon\t1\t"
+           "26.67\t44.44\t108\t500" +
+           songs.substr(songs.find('\n', row + 1));
+}
+
+ContentServer::Files RemoteSong() {
+    return {{std::string(kGroup) + "/tables/songdata.txt", SongsWithARemoteOne()},
+            {kChart, Generated("Notes/first_splash.txt")},
+            {kSound, Generated("Sounds/Songs/first_splash.ogg")},
+            {kCover, Generated("Sprites/Store/hair_buns.png")}};
+}
+
+/// Tries the remote song twice in the start: the player is told it could not be loaded, not that there is no
+/// connection, and is back in the pre-run window.
+const char kTryTheRemoteSongTwice[] =
+    "tap PrepareWnd/SonglistBtn\n"
+    "tap \"SongListWnd/NormalSongCard[text=Remote Tide]/playBtn\"\n"
+    "until HintBoxWnd/Pill 30\n"
+    "gone \"HintBoxWnd/Pill[text=No connection. Please try again.]\" 0.1\n"
+    "until PrepareWnd\n"
+    "tap PrepareWnd/SonglistBtn\n"
+    "tap \"SongListWnd/NormalSongCard[text=Remote Tide]/playBtn\"\n"
+    "until PrepareWnd 30\n";
+
+/// Shows the song list, and the remote song's cover in it, once more than the visit does.
+const char kShowTheCoverTwice[] =
+    "tap PrepareWnd/SonglistBtn\n"
+    "until \"SongListWnd/NormalSongCard[text=Remote Tide]\"\n"
+    "wait 1\n"
+    "tap SongListWnd/CloseButton\n"
+    "gone SongListWnd\n";
+
+TEST(AppBadPublication, TheRemoteSongPlaysWhenNothingIsDamaged) {
+    ContentServer server;
+    server.Publish(2, RemoteSong());
+    PlayTwoStarts(server, "",
+                  Visit("tap PrepareWnd/SonglistBtn\n"
+                        "tap \"SongListWnd/NormalSongCard[text=Remote Tide]/playBtn\"\n"
+                        "until \"PrepareWnd/SongNameTxt[text=Remote Tide]\" 30\n"
+                        "gone DownloadWnd\n"),
+                  kOwned);
+    EXPECT_EQ(server.RangesAsked(kChart).size(), 1u);
+    EXPECT_EQ(server.RangesAsked(kSound).size(), 1u);
+}
+
+struct FileCase {
+    const char* path;
+    std::string damage;
+};
+
+void PrintTo(const FileCase& tried, std::ostream* out) { *out << tried.damage << " " << tried.path; }
+
+class AppBadPublicationOfASong : public testing::TestWithParam<FileCase> {};
+
+TEST_P(AppBadPublicationOfASong, ADamagedFileIsAFailedLoadAskedForOncePerStart) {
+    const auto& [path, damage] = GetParam();
+    ContentServer::Files files = RemoteSong();
+    files[path] = support::DamageNamed(damage).apply(files[path]);
+    ContentServer server;
+    server.Publish(2, files);
+    // A broken cover leaves the card with the default one, and the song still plays.
+    const bool cover = std::string_view(path) == kCover;
+    PlayTwoStarts(server, path, Visit(cover ? kShowTheCoverTwice : kTryTheRemoteSongTwice), kOwned);
+}
+
+std::vector<FileCase> FileCases() {
+    std::vector<FileCase> cases;
+    for (const auto& damage : support::TableDamages()) cases.push_back({kChart, damage.name});
+    // A sound cut short still plays, as far as it goes: nothing in the file says that it was longer.
+    for (const auto& damage : support::FileDamages()) {
+        if (damage.name != std::string_view("CutInHalf")) cases.push_back({kSound, damage.name});
+        cases.push_back({kCover, damage.name});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AppBadPublicationOfASong, testing::ValuesIn(FileCases()), [](const auto& info) {
+    const std::string path = info.param.path;
+    return path.substr(10, path.find('/', 10) - 10) + "_" + info.param.damage;
+});
+
+// Manifests
+
+constexpr char kIndex[] = "config/allver-112.ver.txt";
+
+/// Publishes these files, with the group manifest that `damage` makes of the right one and an index that gives the
+/// damaged manifest's hash.
+void PublishWithADamagedManifest(ContentServer& server, const ContentServer::Files& files,
+                                 std::string (*damage)(std::string_view)) {
+    server.Publish(2, files);
+    ContentServer::Files published = support::WithManifests(2, files);
+    const std::string manifest = damage(published[std::string(kGroup) + ".ver.txt"]);
+    server.Serve(std::string(kGroup) + ".ver.txt", manifest);
+    server.Serve(kIndex, fmt::format("Ver:2\n{}||{}|1\nresources||{}|0\n", kGroup, support::ContentHash(manifest),
+                                     support::ContentHash(published["resources.ver.txt"])));
+}
+
+TEST(AppBadPublication, AManifestWithRefusedLinesIsNotAdoptedSoItsFilesAreAskedForAgain) {
+    const std::string songs = std::string(kGroup) + "/tables/songdata.txt";
+    ContentServer server;
+    PublishWithADamagedManifest(server, {{songs, SongsWithARemoteOne()}}, [](std::string_view manifest) {
+        return std::string(manifest) + "../../escape.txt|2jmj7l5rSw0yVb/vlWAYkK/YBwk=|0\n";
+    });
+    PlayTwoStarts(server, std::string(kGroup) + ".ver.txt", Visit(), kOwned);
+    EXPECT_EQ(server.RangesAsked("escape.txt").size(), 0u);
+}
+
+class AppBadPublicationOfTheIndex : public testing::TestWithParam<support::Damage> {};
+
+TEST_P(AppBadPublicationOfTheIndex, ADamagedIndexLeavesTheBuiltInContentAndIsAskedForAgain) {
+    ContentServer server;
+    server.Publish(2, {{std::string(kGroup) + "/tables/songdata.txt", SongsWithARemoteOne()}});
+    ContentServer::Files published = support::WithManifests(2, {});
+    server.Serve(kIndex, GetParam().apply(published[kIndex]));
+    PlayTwoStarts(server, kIndex, Visit(), kOwned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Index, AppBadPublicationOfTheIndex, testing::ValuesIn(support::FileDamages()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class AppBadPublicationOfAGroup : public testing::TestWithParam<support::Damage> {};
+
+TEST_P(AppBadPublicationOfAGroup, ADamagedGroupManifestLeavesTheBuiltInContentAndIsAskedForAgain) {
+    ContentServer server;
+    PublishWithADamagedManifest(server, {{std::string(kGroup) + "/tables/songdata.txt", SongsWithARemoteOne()}},
+                                GetParam().apply);
+    PlayTwoStarts(server, std::string(kGroup) + ".ver.txt", Visit(), kOwned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Group, AppBadPublicationOfAGroup, testing::ValuesIn(support::FileDamages()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace support {
+
+/// What a whole game, started in a process of its own, did.
+struct GameExit {
+    int status = -1;
+    /// Its terminal output: a failed step names its line and the open windows.
+    std::string output;
+};
+
+/// Plays a script in the whole game as a player would, in a process of its own, on this data folder. `arguments` are
+/// the driver's options, such as "--pref KEY=VALUE" or "--set KEY=VALUE". A status of 0 means that every step held
+/// and the engine logged no fault.
+GameExit PlayInOwnProcess(const std::string& dataFolder, const std::string& script,
+                          const std::vector<std::string>& arguments = {});
+
+}  // namespace support
