@@ -249,6 +249,19 @@ TEST_F(BallRun, APauseHoldsTheBallAndItsClock) {
     EXPECT_FALSE(GameController::Instance().IsPlay) << "the live runner's clock stays still";
 }
 
+TEST_F(BallRun, StartingThePlayerShowsTheHiddenHudAndSetsTheBallGoing) {
+    Launch();
+    driver->Play("until GuideWnd");
+    ASSERT_TRUE(driver->RunUntil([] { return IngameWnd::Find() != nullptr; }, 5));
+    EXPECT_FALSE(IngameWnd::Find()->Visible()) << "the level opens it hidden";
+    EXPECT_FALSE(Ball().IsStarted());
+
+    PlayerStart();
+    EXPECT_TRUE(IngameWnd::Find()->Visible());
+    EXPECT_TRUE(Ball().IsStarted());
+    EXPECT_TRUE(driver->RunUntil([] { return Ball().CanMove(); }, 5)) << "it rolls once it lands";
+}
+
 TEST_F(BallRun, TheSettingsWindowTakesTheBallAwayAndItComesBackWhenItCloses) {
     Launch();
     driver->Play("until GuideWnd");

@@ -82,6 +82,13 @@ TEST_F(ScreensHud, CallsAfterItHasClosedDoNothingAndItsShadeIsGone) {
     EXPECT_EQ(UIRoot::Instance().Object().Search("TopMask"), nullptr);
 }
 
+TEST_F(ScreensHud, TheBallRunnersHpPanelIsFoundButStaysHidden) {
+    LaunchAndStart();
+    const SceneObject* panel = Hud().HpPanelGo();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->ActiveInHierarchy());
+}
+
 TEST_F(ScreensHud, TheSensitivityIsStoredOnlyWhenConfirmed) {
     LaunchAndStart();
     SceneObject& object = Instantiate("UI/Parts/IngameSettingPanel", Hud().WndObject());

@@ -95,9 +95,8 @@ void BallMode::Start(const std::function<void()>& onReset) {
     game.LastStartCount = 0;
     if (onReset) onReset();
     RunWindows::Get().Open(RunWindow::Hud);
-    RunHud::Get().SetVisible(true);
     RunHud::Get().ShowPauseButton(true);
-    if (Player* ball = Ball()) ball->StartGame();
+    PlayerStart();
 }
 
 bool BallMode::CanPause() const {

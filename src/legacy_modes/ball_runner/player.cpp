@@ -85,6 +85,12 @@ void StopGame() {
     SetInput(false);
 }
 
+void PlayerStart() {
+    RunHud::Get().SetVisible(true);
+    if (Player* ball = PlayerMgr::Instance().CurrentPlayer.Get()) ball->StartGame();
+    // This camera has no switch for moving its offset to turn on: its moves are tweened when asked for.
+}
+
 void StopGameAndRevive() {
     StopGame();
     RunWindows::Get().Open(RunWindow::Revive);

@@ -203,4 +203,7 @@ void StopGameAndRevive();
 /// Stops the ball, the music and the steering.
 void StopGame();
 
+/// Shows the HUD that the level's loading left hidden and sets the current ball going.
+void PlayerStart();
+
 }  // namespace game::ball

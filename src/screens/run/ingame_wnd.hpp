@@ -45,7 +45,7 @@ public:
 
     /// The ball runner's log tells its HP here. The panel shows no figure: a new value only ends the bar's resizing.
     void SetHp(int hp);
-    /// The ball runner's HP panel, where the window's template has one.
+    /// The ball runner's HP panel. Nothing shows it.
     SceneObject* HpPanelGo() const { return Control("HpPanel"); }
 
     /// Notes whether the rider falls and flies, to be put back when the pause window says the run goes on.
