@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/immortal.hpp"
 #include "engine/device/screen.hpp"
 #include "engine/gui/control.hpp"
@@ -80,6 +81,8 @@ void PaintAll(const std::vector<Job>& jobs, Atlas& atlas, std::vector<OverlayBat
         Guarded([&] { job.graphic->Paint(painter); });
     }
 }
+
+const bool kFresh = FreshStart::Add([] { Immortal<std::optional<Atlas>>().reset(); });
 
 /// A full atlas is emptied, and doubled only if one frame alone fills it. Emptying keeps its texture: the driver would
 /// hold the old one's memory until the next frame, beside the new one's.
