@@ -18,6 +18,16 @@ bool Keep(T&... variables) {
     return true;
 }
 
+/// Has `reset` run by the next `Run` alone, before the others.
+void Once(std::function<void()> reset);
+
+/// Gives the variable back the value that it has now at the next `Run`, for one who changes what the program set up,
+/// such as a registry that static initialisers fill.
+template <class T>
+void Restore(T& variable) {
+    Once([&variable, initial = variable] { variable = initial; });
+}
+
 /// Only between games: after every object is freed and no step is under way.
 void Run();
 

@@ -16,6 +16,7 @@ class GpuSlot {
 public:
     /// For the display, as it ends a context.
     static void ContextEnded() { ++s_endedContexts; }
+    static int ContextsEnded() { return s_endedContexts; }
 
     GpuSlot() = default;
     GpuSlot(const GpuSlot&) {}
