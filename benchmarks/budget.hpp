@@ -32,8 +32,8 @@ inline double Percentile(std::vector<double> figures, double share) {
     return figures[std::min(figures.size() - 1, static_cast<size_t>(share * static_cast<double>(figures.size())))];
 }
 
-/// Runs the work in a process of its own and answers the figures that it gave. The game can start only once in a
-/// process, and a figure such as the start-up time or the memory in use wants a fresh one.
+/// Runs the work in a process of its own and answers the figures that it gave: a figure such as the start-up time or
+/// the memory in use wants a fresh process.
 template <class Work>
 std::vector<double> InFreshProcess(Work&& work) {
     std::fflush(nullptr);

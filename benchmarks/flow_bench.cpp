@@ -113,10 +113,12 @@ FlowFigures MeasureFlow(benchmark::State& state, Figures measure) {
     return medians;
 }
 
+/// The game's own waits and loading frames take most of the launch by themselves, so the budget is for what the code
+/// adds to them: starting the engine and the frames whose work outlasts their period. The whole is printed beside it.
 void LaunchToAUsablePreRunWindow(benchmark::State& state) {
     const FlowFigures figures = MeasureFlow(state, LaunchToPreRun);
-    state.counters["waits_budget_s"] = 1.5;
-    ReportBudget(state, figures.seen, 2.5, "s");
+    state.counters["total_s"] = figures.seen;
+    ReportBudget(state, figures.seen - figures.waits, 0.5, "s");
 }
 BENCHMARK(LaunchToAUsablePreRunWindow)->Iterations(3)->Unit(benchmark::kMillisecond);
 

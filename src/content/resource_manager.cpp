@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/resmgr_native.hpp"
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/text.hpp"
 #include "engine/gui/image.hpp"
 #include "framework/const.hpp"
@@ -15,6 +16,8 @@ std::set<std::string> mLoadingAssetBundles;
 std::set<std::string> mDontUnloadAssetBundles;
 std::map<std::string, AssetBundlePtr> mLoadedAssetBundles;
 std::map<std::string, SpritePtr> loadedSprites;
+
+const bool kFresh = FreshStart::Keep(mLoadingAssetBundles, mDontUnloadAssetBundles, mLoadedAssetBundles, loadedSprites);
 
 }  // namespace
 

@@ -1,11 +1,14 @@
 #include "framework/data_manager.hpp"
 
+#include "engine/core/fresh_start.hpp"
 #include "framework/dates.hpp"
 #include "framework/game_log.hpp"
 #include "framework/my_data_manager.hpp"
 
 namespace game::DataManager {
 namespace {
+
+const bool kFresh = FreshStart::Keep(CanShowOpenAd, LastOpenAdTime) && FreshStart::Add([] { UsesOpenAds = {}; });
 
 const Preference<std::string> StoredLimitDate{"lastAdvAdiLimitDate", "1/1/2000"};
 

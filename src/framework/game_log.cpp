@@ -2,9 +2,14 @@
 
 #include <string>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/log.hpp"
 
 namespace game {
+
+namespace {
+const bool kFresh = engine::FreshStart::Keep(GameLog::DebugLevel);
+}
 
 void WriteGameLog(EDebugLevel level, std::string_view message) {
     const std::string text(message);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/text.hpp"
 #include "engine/device/device.hpp"
@@ -13,6 +14,10 @@
 
 namespace game::GlobalFunc {
 namespace {
+
+/// The event that takes the open ad's wait back to its default.
+std::shared_ptr<TimeEvent> restore;
+const bool kFresh = FreshStart::Keep(restore);
 
 /// A page that ships with the game, as the address of a local file.
 std::string ShippedPage(std::string_view name) {
@@ -66,7 +71,6 @@ void SetOpenAdWaitTime(int seconds, bool autoBack) {
     Device::OpenAdWaitTimeSet(seconds);
     if (!autoBack) return;
 
-    static std::shared_ptr<TimeEvent> restore;
     Timer& timer = Timer::Instance();
     timer.RemoveTimeEvent(restore);
     restore = timer.AddTimeEvent(

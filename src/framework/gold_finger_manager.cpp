@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/fresh_start.hpp"
+
 namespace game::GoldFingerManager {
 namespace {
+
+const bool kFresh = FreshStart::Keep(fpsMin);
 
 constexpr int kMostPasses = 5;
 const Preference<int> StoredPasses{"bloomNumOfPass", 3};

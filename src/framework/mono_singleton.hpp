@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/type_name.hpp"
 #include "engine/scene/scene.hpp"
 #include "framework/prelude.hpp"
@@ -57,6 +58,7 @@ protected:
 
 private:
     static void InitOnce(MonoSingleton& instance) {
+        [[maybe_unused]] static const bool kFresh = engine::FreshStart::Keep(s_isInitialized);
         if (!std::exchange(s_isInitialized, true)) instance.Init();
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/device/device.hpp"
 #include "framework/dates.hpp"
 #include "framework/localisation/languages_manager.hpp"
@@ -75,8 +76,13 @@ void SetIsVibrate(const bool& enabled) {
     PlayerSignals::VibrationSwitched(enabled);
 }
 
+/// Read once in the process, before the start of this one is stored.
+std::optional<bool> ranBefore;
+
+const bool kFresh = FreshStart::Keep(ranBefore, PopRateUsTimesDuringThisRunning, GetThreeStarTimes, FirstStart,
+                                     HideBuilding, isAutoRun);
+
 bool GetIsNoFirstGame() {
-    static std::optional<bool> ranBefore;
     if (!ranBefore) {
         ranBefore = Stored::IsNoFirstGame.Get() > 0;
         Stored::IsNoFirstGame.Set(WallClock::Local().DayOfYear());

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/type_name.hpp"
 #include "engine/scene/component.hpp"
 #include "framework/prelude.hpp"
@@ -16,6 +17,7 @@ template <class T>
 class SceneSingleton {
 public:
     static Handle<T> Instance() {
+        [[maybe_unused]] static const bool kFresh = engine::FreshStart::Add([] { s_instance.reset(); });
         if (!s_instance) s_instance = &CreateSingleton(TypeName<T>()).template Add<T>();
         return *s_instance;
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/lifetime.hpp"
 #include "framework/prelude.hpp"
 
@@ -19,6 +20,7 @@ public:
 
 private:
     static void Create() {
+        [[maybe_unused]] static const bool kFresh = engine::FreshStart::Add([] { ms_instance.reset(); });
         ms_instance = std::make_unique<T>();
         if constexpr (requires { ms_instance->OnInstanceCreated(); }) {
             try {

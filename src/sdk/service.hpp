@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/immortal.hpp"
 #include "engine/core/lifetime.hpp"
 
@@ -23,7 +24,10 @@ public:
     static void Install(std::unique_ptr<Interface> implementation) { Current() = std::move(implementation); }
 
 private:
-    static std::unique_ptr<Interface>& Current() { return engine::Immortal<std::unique_ptr<Interface>>(); }
+    static std::unique_ptr<Interface>& Current() {
+        [[maybe_unused]] static const bool kFresh = engine::FreshStart::Add([] { Current().reset(); });
+        return engine::Immortal<std::unique_ptr<Interface>>();
+    }
 };
 
 }  // namespace sdk

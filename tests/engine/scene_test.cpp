@@ -18,6 +18,7 @@ using namespace support;
 using namespace testing;
 
 std::string events;
+const bool kFresh = FreshStart::Keep(events);
 
 std::string TakeEvents() { return std::exchange(events, {}); }
 

@@ -14,6 +14,7 @@ struct Lighthouse final : MonoSingleton<Lighthouse> {
     }
 
     static inline int inits = 0;
+    static inline const bool kFresh = FreshStart::Keep(inits);
 };
 
 struct Buoy final : SingleMonoBase<Buoy> {};

@@ -74,6 +74,7 @@ TEST(ServicesAnalytics, WhatStillWaitsAtQuitIsSent) {
 }
 
 TEST(ServicesAnalytics, ABackEndThatIsLateOrMissingHoldsUpNoOther) {
+    FreshStart::Restore(ReportManagerBase::Registry());
     ReportManagerBase::Registry().erase("AppsFlyerManager.AppsFlyerReportManager");
     const LogCapture log;
     for (const char* name : {"first", "second"}) AnalyticHelper::FireEvent(name, std::nullopt, {All});

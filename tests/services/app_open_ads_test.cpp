@@ -17,6 +17,7 @@ public:
     }
 
     static inline std::string units;
+    static inline const bool kFresh = FreshStart::Keep(units);
 
 private:
     std::unique_ptr<AppOpenAds> m_local = CreateLocal();

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.hpp"
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/wall_clock.hpp"
 #include "engine/gui/gui_rect.hpp"
 #include "engine/scene/frame.hpp"
@@ -26,6 +27,7 @@ AdsManager& StartServices(const std::string& locale) {
 
 Lines Sent(const std::string& backEnd) {
     static std::map<std::string, size_t> bytesSeen;
+    [[maybe_unused]] static const bool kFresh = FreshStart::Add([] { bytesSeen.clear(); });
     RunFrames(12);
 
     const std::string file = ReadFile(DataFolder::Path("analytics/" + backEnd + ".jsonl")).value_or("");

@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <thread>
 
+#include <unistd.h>
+
 #include "engine/core/background_job.hpp"
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/wall_clock.hpp"
@@ -22,21 +25,64 @@ using namespace engine;
 namespace {
 
 int openCaptures = 0;
+bool resetting = false;
 std::vector<std::string> temporaryFolders;
+
+/// What the process environment holds, as "NAME=VALUE".
+std::vector<std::string> EnvironmentNow() {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+    return variables;
+}
+
+void RestoreEnvironment(const std::vector<std::string>& wanted) {
+    for (const std::string& variable : EnvironmentNow()) {
+        const std::string name = variable.substr(0, variable.find('='));
+        if (std::ranges::find(wanted, variable) == wanted.end()) unsetenv(name.c_str());
+    }
+    for (const std::string& variable : wanted) {
+        const size_t equals = variable.find('=');
+        setenv(variable.substr(0, equals).c_str(), variable.c_str() + equals + 1, 1);
+    }
+}
+
+/// Gives each test the process as it was when the program began, whatever the tests before it did, so that the
+/// program passes whole, filtered or shuffled, and not only with a process to each test.
+class FreshProcessForEachTest final : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        m_folder = std::filesystem::current_path();
+        m_environment = EnvironmentNow();
+        Resources::AddBuiltInRoots();
+        WallClock::SetManual(LocalTime{2026, 6, 15, 12}.ToUnix());
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override {
+        resetting = true;
+        // Work left on other threads would deliver its results to the next test.
+        WaitUntil([] { return BackgroundJobCount() == 0; }, 60);
+        Frame::Shutdown();
+        FreshStart::Run();
+        resetting = false;
+
+        std::error_code ignored;
+        for (const std::string& folder : std::exchange(temporaryFolders, {}))
+            std::filesystem::remove_all(folder, ignored);
+        std::filesystem::current_path(m_folder, ignored);
+        RestoreEnvironment(m_environment);
+    }
+
+    std::filesystem::path m_folder;
+    std::vector<std::string> m_environment;
+};
 
 class EngineEnvironment final : public testing::Environment {
     void SetUp() override {
-        Resources::AddBuiltInRoots();
-        WallClock::SetManual(LocalTime{2026, 6, 15, 12}.ToUnix());
-        Log::AddSink(Owner::Process(), [](Severity severity, std::string_view line) {
-            if (severity == Severity::Fault && openCaptures == 0) ADD_FAILURE() << "engine fault: " << line;
+        // The test's own sink outlives every fresh start, which ends what belongs to the game.
+        Log::AddSink(Owner::Program(), [](Severity severity, std::string_view line) {
+            if (severity == Severity::Fault && openCaptures == 0 && !resetting)
+                ADD_FAILURE() << "engine fault: " << line;
         });
-    }
-
-    void TearDown() override {
-        Frame::Shutdown();
-        std::error_code ignored;
-        for (const std::string& folder : temporaryFolders) std::filesystem::remove_all(folder, ignored);
+        testing::UnitTest::GetInstance()->listeners().Append(new FreshProcessForEachTest);
     }
 };
 

@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/math.hpp"
 #include "engine/scene/template.hpp"
 
-/// Every test starts with the built-in assets indexed, a manual wall clock at noon on 15 June 2026 and a data folder
-/// of its own. It fails if it leaves an engine fault that no `LogCapture` took.
+/// Every test starts as in a new process, with the built-in assets indexed, a manual wall clock at noon on 15 June 2026
+/// and a data folder of its own. When it ends, the engine and the game are brought back to that, and so are the working
+/// folder and the environment, so that tests can share one process in any order. A test's own variables that outlive it
+/// are given back the same way, with `FreshStart::Keep`. It fails if it leaves an engine fault that no `LogCapture`
+/// took.
 namespace support {
 
 /// A new folder, which is removed when the test ends.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/text.hpp"
 #include "engine/device/device.hpp"
@@ -24,6 +25,7 @@ inline std::string TableText(std::string_view lines) { return "descriptions\n" +
 /// Puts a `TableText` in place of a shipped table. Call it before the table's manager is first used.
 inline void ReplaceTable(const std::string& name, std::string_view lines) {
     static std::map<std::string, std::string> replacements;
+    [[maybe_unused]] static const bool kFresh = engine::FreshStart::Add([] { replacements.clear(); });
     replacements[name] = TableText(lines);
     game::TableParser::SetTextSource([](const std::string& table) -> std::optional<std::string> {
         if (replacements.contains(table)) return replacements.at(table);

@@ -12,6 +12,7 @@ namespace game {
 namespace probe {
 
 std::string g_hooks;
+const bool kFresh = FreshStart::Keep(g_hooks);
 
 std::string TakeHooks() { return std::exchange(g_hooks, {}); }
 

@@ -25,7 +25,8 @@ struct Options {
     engine::LocalTime startTime{2026, 6, 15, 12};
 };
 
-/// The whole game on a manual clock, with no display or sound device. A process can hold one, once.
+/// The whole game on a manual clock, with no display or sound device. A process holds one at a time, and another only
+/// once `FreshStart::Run` has cleared what the last one left.
 class Driver {
 public:
     /// Starts the game. Without a data folder, it gets a temporary one.

@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/log.hpp"
 #include "engine/storage/file_system.hpp"
 
 namespace game::DIYNotesWriter {
 namespace {
+
+const bool kFresh = FreshStart::Keep(noteNum, isWriting);
 
 constexpr const char* kHeader =
     "类型\t轨道\t开始时间\t结束时间\t音效\t音量\t特殊\t音轨1\t音轨2\t音轨3\t\t\n"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/callback.hpp"
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/time.hpp"
 #include "engine/scene/frame.hpp"
 
@@ -95,6 +96,7 @@ struct TweenState {
 namespace {
 
 std::vector<std::shared_ptr<TweenState>> tweens;
+const bool kFresh = FreshStart::Add([] { tweens.clear(); });
 
 void StepTweens() {
     // What a callback starts begins in the next frame.

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/audio/voice.hpp"
+#include "engine/core/fresh_start.hpp"
 
 namespace engine::Mixer {
 namespace {
@@ -20,6 +21,13 @@ constinit std::atomic<float> masterVolume = 1;
 constinit std::mutex voicesLock;
 constinit std::vector<std::shared_ptr<Voice>> voices;
 constinit double mixedUntil = 0;
+
+const bool kFresh = FreshStart::Add([] {
+    const std::scoped_lock lock(voicesLock);
+    voices.clear();
+    now = heardLead = mixedUntil = 0;
+    masterVolume = 1;
+});
 
 std::vector<std::shared_ptr<Voice>> TakeVoicesToMix(double until) {
     const std::scoped_lock lock(voicesLock);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/immortal.hpp"
+
 namespace engine {
 
 /// Tells whether an `Owner` is still there. A default one has already ended.
@@ -40,13 +42,20 @@ public:
         m_alive = std::make_shared<bool>(true);
     }
 
-    /// The owner of what should last as long as the process.
-    static const Owner& Process() {
-        static const Owner process;
+    /// The owner of what should last as long as the game in this process. A fresh start of the game in the same
+    /// process ends all of it.
+    static const Owner& Process() { return ProcessOwner(); }
+    static void RenewProcess() { ProcessOwner().RenewLife(); }
+
+    /// The owner of what belongs to the program itself, such as what static initialisers register. It never ends.
+    static const Owner& Program() { return Immortal<Owner>(); }
+
+private:
+    static Owner& ProcessOwner() {
+        static Owner process;
         return process;
     }
 
-private:
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

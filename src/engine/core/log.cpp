@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/fresh_start.hpp"
+
 namespace engine::Log {
 namespace {
 
@@ -16,6 +18,11 @@ constinit std::mutex subscribersLock;
 constinit std::vector<Subscriber> subscribers;
 constinit std::atomic<int> faultCount;
 constinit std::atomic<bool> verbose;
+
+const bool kFresh = FreshStart::Add([] {
+    faultCount = 0;
+    verbose = false;
+});
 
 }  // namespace
 

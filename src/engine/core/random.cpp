@@ -1,5 +1,7 @@
 #include "engine/core/random.hpp"
 
+#include "engine/core/fresh_start.hpp"
+
 namespace engine {
 
 // SplitMix64.
@@ -21,6 +23,10 @@ int RandomSource::Range(int low, int high) {
 RandomSource& Random() {
     static RandomSource source(1);
     return source;
+}
+
+namespace {
+const bool kFresh = FreshStart::Add([] { Random() = RandomSource(1); });
 }
 
 }  // namespace engine

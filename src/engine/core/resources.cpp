@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/files.hpp"
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/text.hpp"
 
 namespace engine::Resources {
@@ -21,6 +22,7 @@ struct Entry {
 
 /// By lower-case name, with and without the extension. The latest root comes first.
 std::map<std::string, std::vector<Entry>> index;
+const bool kFresh = FreshStart::Add([] { index.clear(); });
 
 void AddFile(const fs::path& path, fs::path name) {
     const Entry entry{name.string(), ToLowerAscii(name.extension().string()), path.string()};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/fresh_start.hpp"
+
 namespace engine::Time {
 namespace {
 
@@ -15,6 +17,8 @@ struct {
     int64_t frameCount = 0;
     int targetFrameRate = 60;
 } state;
+
+const bool kFresh = FreshStart::Add([] { state = {}; });
 
 }  // namespace
 

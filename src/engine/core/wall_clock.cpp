@@ -6,6 +6,8 @@
 #include <ctime>
 #include <optional>
 
+#include "engine/core/fresh_start.hpp"
+
 namespace engine {
 namespace {
 
@@ -25,6 +27,11 @@ const double startup = Read<std::chrono::steady_clock>();
 std::optional<double> manualOrigin;
 /// Atomic, because the log stamps lines from any thread.
 std::atomic<double> manualElapsed = 0;
+
+const bool kFresh = FreshStart::Add([] {
+    manualOrigin.reset();
+    manualElapsed = 0;
+});
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/text.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/file_system.hpp"
@@ -24,6 +25,10 @@ bool IsAudioFile(const std::string& path) {
 Overrides& Override() {
     static Overrides overrides;
     return overrides;
+}
+
+namespace {
+const bool kFresh = FreshStart::Add([] { Override() = {}; });
 }
 
 std::string Model() {

@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/storage/settings.hpp"
 
 namespace engine::Input {
@@ -33,6 +34,17 @@ bool pointerHeld = false;
 Pointer pointerKind = Pointer::Mouse;
 std::set<Key> heldKeys;
 bool textFocus = false;
+
+const bool kFresh = FreshStart::Add([] {
+    events.clear();
+    droppedFiles.clear();
+    edges = {};
+    pointer = {};
+    pointerHeld = false;
+    pointerKind = Pointer::Mouse;
+    heldKeys.clear();
+    textFocus = false;
+});
 
 bool KeysReachGame() { return DeveloperKeys.Get() && !textFocus; }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/fresh_start.hpp"
+
 namespace engine::Screen {
 namespace {
 
@@ -9,6 +11,8 @@ constexpr float kWidestShape = 3.0f / 4;
 
 Vec2 windowSize{540, 960};
 float dotsPerInch = 96;
+
+const bool kFresh = FreshStart::Keep(windowSize, dotsPerInch);
 
 float LogicalPerPixel() {
     const Vec2 ratio = kReferenceSize / Viewport().Size();

@@ -1,5 +1,6 @@
 #include "engine/gui/canvas.hpp"
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/device/screen.hpp"
 #include "engine/scene/frame.hpp"
 
@@ -8,8 +9,10 @@ namespace {
 
 std::vector<Handle<Canvas>> allCanvases;
 
+Vec2 fittedTo{};
+const bool kFresh = FreshStart::Keep(fittedTo);
+
 void FollowScreenSize() {
-    static Vec2 fittedTo{};
     if (std::exchange(fittedTo, Screen::Size()) == Screen::Size()) return;
     for (Canvas* canvas : Canvas::Roots()) canvas->FitToScreen();
 }

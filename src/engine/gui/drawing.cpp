@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <utility>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/immortal.hpp"
 #include "engine/device/screen.hpp"
 #include "engine/gui/control.hpp"
 #include "engine/gui/graphic.hpp"
 #include "engine/gui/painter.hpp"
 #include "engine/gui/surfaces.hpp"
+#include "engine/render/gpu_slot.hpp"
 
 namespace engine {
 namespace {
@@ -81,12 +84,21 @@ void PaintAll(const std::vector<Job>& jobs, Atlas& atlas, std::vector<OverlayBat
     }
 }
 
+/// An atlas keeps no pixels of its own, so one that was filled in a graphics context that has ended is blank now.
+struct CanvasAtlas {
+    std::optional<Atlas> atlas;
+    int contextsEndedBefore = 0;
+};
+
+const bool kFresh = FreshStart::Add([] { Immortal<CanvasAtlas>() = {}; });
+
 /// A full atlas is emptied, and doubled only if one frame alone fills it. Emptying keeps its texture: the driver would
 /// hold the old one's memory until the next frame, beside the new one's.
 void DrawCanvases(std::vector<OverlayBatch>& batches) {
-    auto& atlas = Immortal<std::optional<Atlas>>();
+    auto& [atlas, contextsEndedBefore] = Immortal<CanvasAtlas>();
     const std::vector<Job> jobs = CollectJobs();
     if (jobs.empty()) return;
+    if (std::exchange(contextsEndedBefore, GpuSlot::ContextsEnded()) != GpuSlot::ContextsEnded()) atlas.reset();
     if (!atlas) atlas.emplace(kSmallestAtlas);
 
     const size_t before = batches.size();

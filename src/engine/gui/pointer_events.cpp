@@ -1,5 +1,6 @@
 #include "engine/gui/pointer_events.hpp"
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/device/input.hpp"
 #include "engine/gui/hit_test.hpp"
 #include "engine/gui/listeners.hpp"
@@ -96,8 +97,10 @@ void SendKeys() {
     Tell(selected, &SelectionListener::OnUpdateSelected);
 }
 
+Gesture gesture;
+const bool kFresh = FreshStart::Add([] { gesture = {}; });
+
 void SendEvents() {
-    static Gesture gesture;
     gesture.Step();
     SendWheel();
     SendKeys();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/immortal.hpp"
 #include "engine/physics/collider_index.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -33,6 +34,8 @@ struct Physics {
 };
 
 Physics& ThePhysics() { return Immortal<Physics>(); }
+
+const bool kFresh = FreshStart::Add(Contacts::Clear);
 
 Rigidbody* BodyOf(const Collider& collider) {
     Rigidbody* nearest = nullptr;

@@ -4,13 +4,24 @@
 #include <unordered_map>
 
 #include "engine/core/fields.hpp"
+#include "engine/core/fresh_start.hpp"
 
 namespace engine {
 
-/// Keeps what was built from a piece of data, so that every equal description gives the same thing.
+/// Keeps what was built from a piece of data, so that every equal description gives the same thing. It lasts as long
+/// as the program, as a static.
 template <class Built>
 class DescriptionCache {
 public:
+    /// A description's address may be another's in the next game, and a name another file's.
+    DescriptionCache() {
+        FreshStart::Add([this] {
+            m_byAddress.clear();
+            m_byContent.clear();
+        });
+    }
+    DescriptionCache(const DescriptionCache&) = delete;
+
     template <class Build>
     Built Get(FieldSource source, Build&& build) {
         // Only a template's nodes stay where they are, and only they are read thousands of times.

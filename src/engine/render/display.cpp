@@ -11,9 +11,12 @@
 #include <glm/gtc/quaternion.hpp>
 #include <stdexcept>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/device/screen.hpp"
 #include "engine/render/draw_now.hpp"
 #include "engine/render/gl/frame_drawer.hpp"
+#include "engine/render/gl/name.hpp"
+#include "engine/render/gpu_slot.hpp"
 
 namespace engine {
 namespace {
@@ -23,6 +26,10 @@ constexpr int kTallestFirstWindow = 960;
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 std::optional<gl::FrameDrawer> drawer;
+
+const bool kFresh = FreshStart::Add([] {
+    if (window || context || drawer) Display::Close();
+});
 
 [[noreturn]] void Fail(std::string_view problem) {
     const std::string line = fmt::format("{}: {}", problem, SDL_GetError());
@@ -164,7 +171,11 @@ Display::FrameStats Display::LastFrame() { return drawer ? drawer->GetPainter().
 
 void Display::Close() {
     drawer.reset();
-    if (context) SDL_GL_DeleteContext(context);
+    if (context) {
+        SDL_GL_DeleteContext(context);
+        GpuSlot::ContextEnded();
+        gl::Name::ForgetContext();
+    }
     if (window) SDL_DestroyWindow(window);
     context = nullptr;
     window = nullptr;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/lifetime.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/sort_key.hpp"
 
@@ -43,8 +44,9 @@ namespace Overlay {
 
 using Source = std::function<void(std::vector<OverlayBatch>& batches)>;
 
-/// The source is asked to append its batches whenever a frame is drawn. It can be added from a static initialiser.
-bool AddSource(Source source);
+/// The source is asked to append its batches whenever a frame is drawn, until its owner ends. It can be added from a
+/// static initialiser.
+bool AddSource(Source source, const Owner& owner = Owner::Program());
 
 std::vector<OverlayBatch> Collect();
 

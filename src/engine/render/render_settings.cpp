@@ -1,5 +1,6 @@
 #include "engine/render/render_settings.hpp"
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/scene/component.hpp"
 
 namespace engine {
@@ -32,6 +33,10 @@ REGISTER_COMPONENT(Environment);
 RenderSettings& RenderSettings::Current() {
     static RenderSettings settings;
     return settings;
+}
+
+namespace {
+const bool kFresh = FreshStart::Add([] { RenderSettings::Current() = {}; });
 }
 
 }  // namespace engine

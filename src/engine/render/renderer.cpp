@@ -1,9 +1,14 @@
 #include "engine/render/renderer.hpp"
 
+#include "engine/core/fresh_start.hpp"
+
 namespace engine {
 namespace {
 
 std::vector<Renderer*> active;
+
+// Objects freed all at once are not disabled one by one.
+const bool kFresh = FreshStart::Add([] { active.clear(); });
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/immortal.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/type_name.hpp"
@@ -25,6 +26,8 @@ struct Lists {
     std::vector<Listed> awaitingFirstFrame;
     std::array<std::vector<Listed>, kFrameHookCount> byHook;
 };
+
+const bool kFresh = FreshStart::Add([] { Immortal<Lists>() = {}; });
 
 void SortByCreation(std::vector<Listed>& list) {
     if (!std::ranges::is_sorted(list, {}, &Listed::serial)) std::ranges::sort(list, {}, &Listed::serial);

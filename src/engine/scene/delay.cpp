@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/callback.hpp"
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/immortal.hpp"
 #include "engine/core/time.hpp"
 #include "engine/scene/frame.hpp"
@@ -28,6 +29,7 @@ void RunDueDelays() {
 }
 
 const bool kRegistered = Frame::AddSystem(Phase::Delays, RunDueDelays);
+const bool kFresh = FreshStart::Add([] { Immortal<std::vector<Delay>>().clear(); });
 
 }  // namespace
 

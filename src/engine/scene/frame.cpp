@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/immortal.hpp"
 #include "engine/core/time.hpp"
 #include "engine/device/input.hpp"
@@ -24,6 +25,13 @@ struct Loop {
 };
 
 Loop& TheLoop() { return Immortal<Loop>(); }
+
+const bool kFresh = FreshStart::Add([] {
+    Loop& loop = TheLoop();
+    loop.fixedSteps = 0;
+    loop.cover = {};
+    loop.pausedByCover = loop.pausedByHost = loop.quitRequested = false;
+});
 
 void Run(Phase phase) { TheLoop().systems[phase](); }
 
@@ -88,7 +96,8 @@ void SetPauseReason(bool& reason, bool holds) {
 }  // namespace
 
 bool AddSystem(Phase phase, std::function<void()> system) {
-    TheLoop().systems[phase].Connect(Owner::Process(), std::move(system));
+    // The systems belong to the program, not to a game in it, so a fresh start keeps them.
+    TheLoop().systems[phase].Connect(Owner::Program(), std::move(system));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/immortal.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/text.hpp"
@@ -20,6 +21,14 @@ struct Scenes {
     std::optional<std::string> requested;
     std::vector<std::pair<std::string, Callback<void(Scene*)>>> requestedAdditions;
 };
+
+const bool kFresh = FreshStart::Add([] {
+    Scenes& scenes = Immortal<Scenes>();
+    scenes.loaded.clear();
+    scenes.active = {};
+    scenes.requested.reset();
+    scenes.requestedAdditions.clear();
+});
 
 std::string ResourceName(std::string_view scene) { return "Scenes/" + std::string(scene); }
 

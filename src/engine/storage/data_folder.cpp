@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/storage/descriptor.hpp"
 #include "engine/storage/user_folders.hpp"
 
@@ -37,6 +39,14 @@ std::string openedPath;
 /// The system lifts the lock when the process ends, however it ends.
 Descriptor claim;
 
+std::optional<TemporaryFolder> temporary;
+
+const bool kFresh = FreshStart::Add([] {
+    claim = Descriptor();
+    openedPath.clear();
+    temporary.reset();
+});
+
 [[noreturn]] void FailToWrite(const std::string& folder, std::string_view reason) {
     throw std::runtime_error(fmt::format("Cannot write to the data folder {}: {}", folder, reason));
 }
@@ -63,8 +73,8 @@ void Open(const std::string& folder) {
 
 const std::string& Path() {
     if (!openedPath.empty()) return openedPath;
-    static const TemporaryFolder temporary;
-    return temporary.Path();
+    if (!temporary) temporary.emplace();
+    return temporary->Path();
 }
 
 std::string Path(std::string_view relative) { return fmt::format("{}/{}", Path(), relative); }

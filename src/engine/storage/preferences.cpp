@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/immortal.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/wall_clock.hpp"
@@ -24,6 +25,8 @@ struct Store {
 };
 
 Store& TheStore() { return Immortal<Store>(); }
+
+const bool kFresh = FreshStart::Add([] { TheStore() = {}; });
 
 template <class T>
 const T* FindAs(std::string_view key) {

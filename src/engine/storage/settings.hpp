@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/fields.hpp"
+#include "engine/core/fresh_start.hpp"
 
 namespace engine {
 
@@ -35,6 +36,7 @@ class Setting {
 public:
     Setting(std::string_view key, T fallback) : m_value(std::move(fallback)) {
         Settings::Declare(key, [this](const DataNode& node) { m_value = ReadAs<T>({node}); });
+        FreshStart::Keep(m_value);
     }
     Setting(const Setting&) = delete;
 

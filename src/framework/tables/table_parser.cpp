@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/text.hpp"
@@ -41,6 +42,11 @@ TextRejection& Rejection() {
     static TextRejection reject = [](const std::string&) { return false; };
     return reject;
 }
+
+const bool kFresh = FreshStart::Add([] {
+    Source() = ReadBuiltIn;
+    Rejection() = [](const std::string&) { return false; };
+});
 
 /// The lines that are not empty. If none of them is a row, logs that about `subject` and answers none at all.
 Lines CutLines(std::string_view text, std::string_view subject) {

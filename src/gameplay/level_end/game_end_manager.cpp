@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/sound_manager.hpp"
+#include "engine/core/fresh_start.hpp"
 #include "engine/scene/template.hpp"
 #include "engine/text/text_3d.hpp"
 #include "framework/game_log.hpp"
@@ -16,6 +17,8 @@
 
 namespace game {
 namespace {
+
+const bool kFresh = FreshStart::Keep(GameEndManager::Scale);
 
 using QV::RoadManager;
 

@@ -1,5 +1,6 @@
 #include "gameplay/road/road_manager.hpp"
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/scene/template.hpp"
 #include "framework/game_log.hpp"
 #include "framework/tables/global_data.hpp"
@@ -8,6 +9,11 @@
 #include "gameplay/run/game_manager.hpp"
 
 namespace game::QV {
+
+namespace {
+const bool kFresh = FreshStart::Keep(RoadManager::speed, RoadManager::HighRate, RoadManager::LastAddTime,
+                                     RoadManager::LastEndRoadHightOffsetX);
+}
 
 float RoadManager::Shift() { return GlobalDataManager::Instance().GetFloat("RoadTimeOffset", 1); }
 

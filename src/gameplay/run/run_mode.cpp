@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/immortal.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/text.hpp"
@@ -19,6 +20,8 @@ struct Modes {
     std::map<std::string, RunMode::Factory, std::less<>> factories;
     std::unique_ptr<RunMode> current;
 };
+
+const bool kFresh = FreshStart::Add([] { Immortal<Modes>().current.reset(); });
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/immortal.hpp"
 #include "gameplay/run/run_hud.hpp"
 #include "gameplay/run/run_windows.hpp"
@@ -9,6 +10,8 @@ struct Screens {
     std::unique_ptr<RunHud> hud = std::make_unique<RunHud>();
     std::unique_ptr<RunWindows> windows = std::make_unique<RunWindows>();
 };
+
+const bool kFresh = FreshStart::Add([] { Immortal<Screens>() = {}; });
 
 }  // namespace
 

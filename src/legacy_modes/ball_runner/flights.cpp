@@ -1,5 +1,6 @@
 #include "legacy_modes/ball_runner/flights.hpp"
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/time.hpp"
 #include "gameplay/run/game_manager.hpp"
 #include "legacy_modes/ball_runner/ball_units.hpp"
@@ -14,6 +15,8 @@ Owner& Simulations() {
     static Owner owner;
     return owner;
 }
+
+const bool kFresh = FreshStart::Add([] { Simulations().RenewLife(); });
 
 StepActionData& AddStepAction(SceneObject* ts) {
     auto& list = GameManager::Instance().FixesdUpdateActionList;

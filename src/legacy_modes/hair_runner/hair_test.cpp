@@ -1,11 +1,16 @@
 #include "legacy_modes/hair_runner/hair_test.hpp"
 
 #include "engine/animation/tween.hpp"
+#include "engine/core/fresh_start.hpp"
 #include "engine/physics/hanging_chain.hpp"
 #include "engine/scene/scene.hpp"
 #include "framework/my_data_manager.hpp"
 
 namespace game::hair {
+
+namespace {
+const bool kFresh = FreshStart::Keep(HairTest::chuckLength);
+}
 
 REGISTER_COMPONENT(HairTest);
 

@@ -5,6 +5,7 @@
 #include "content/sound_manager.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/tween.hpp"
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/text.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/hanging_chain.hpp"
@@ -30,6 +31,8 @@ namespace game::hair {
 REGISTER_COMPONENT(PlayerController);
 
 namespace {
+
+const bool kFresh = FreshStart::Keep(PlayerController::Player_Speed);
 
 constexpr double kLaneSeconds = 0.3;
 constexpr double kToMiddleSeconds = 1;

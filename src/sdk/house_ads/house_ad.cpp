@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/scene/frame.hpp"
 #include "engine/scene/handlers.hpp"
 #include "engine/scene/scene.hpp"
@@ -20,6 +21,8 @@ constexpr float kBobRadiansPerSecond = 2.4f;
 /// From the call to show until the ad is hidden.
 bool screenTaken = false;
 size_t shownCount = 0;
+
+const bool kFresh = FreshStart::Keep(screenTaken, shownCount);
 
 }  // namespace
 

@@ -2,12 +2,15 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/text.hpp"
 #include "framework/numbers.hpp"
 #include "sdk/remote_config.hpp"
 
 namespace game {
 namespace {
+
+const bool kFresh = FreshStart::Keep(RemoteData::loaded);
 
 std::string CacheKey(RemoteKey key) { return "Vrel_" + std::string(EnumName(key)); }
 

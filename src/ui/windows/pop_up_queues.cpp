@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/fresh_start.hpp"
 #include "ui/ui_const.hpp"
 #include "ui/windows/window_manager.hpp"
 
@@ -33,6 +34,8 @@ std::map<PopListType, PopQueue>& Queues() {
     static std::map<PopListType, PopQueue> queues;
     return queues;
 }
+
+const bool kFresh = FreshStart::Add([] { Queues().clear(); });
 
 }  // namespace
 

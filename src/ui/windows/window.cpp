@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/animation/animator.hpp"
+#include "engine/core/fresh_start.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/core/type_name.hpp"
@@ -30,9 +31,15 @@ const bool kReleasesWindows = Frame::AddSystem(Phase::Commit, [] { std::exchange
 
 /// Loads a window's template the first time it is asked for, and answers whether this was that time. A template that
 /// is missing counts as loaded too: opening its window then fails each time alike.
+std::set<std::string, std::less<>> g_loadedTemplates;
+
+const bool kFresh = FreshStart::Add([] {
+    g_heldForThisFrame.clear();
+    g_loadedTemplates.clear();
+});
+
 bool LoadTemplate(const std::string& prefabName) {
-    static std::set<std::string, std::less<>> loaded;
-    if (!loaded.insert(prefabName).second) return false;
+    if (!g_loadedTemplates.insert(prefabName).second) return false;
     Template::Load(kTemplateFolder + prefabName);
     return true;
 }

@@ -5,6 +5,8 @@
 #include <typeindex>
 #include <utility>
 
+#include "engine/core/fresh_start.hpp"
+
 namespace game::WindowManager {
 namespace {
 
@@ -17,6 +19,8 @@ std::map<std::type_index, Instance>& Instances() {
     static std::map<std::type_index, Instance> instances;
     return instances;
 }
+
+const bool kFresh = FreshStart::Add([] { Instances().clear(); });
 
 // Each layer has one canvas, so the canvases' sorting orders never have to break a tie.
 std::pair<ECanvasLayer, int> DisplayOrder(const std::shared_ptr<IWindow>& window) {

@@ -172,6 +172,15 @@ TEST(GuiDrawing, PicturesStillShowAfterTheAtlasHasFilledUp) {
     EXPECT_TRUE(Shows(Display::Capture(), {540, 960}, kWhite));
 }
 
+TEST(GuiDrawing, PicturesShowAgainInTheNextDisplayOnceOneHasClosed) {
+    Image& image = BuildCanvas("  - {Rect: {size: 1000}, Image: }").Child(0).Require<Image>();
+    image.SetSprite(Sprite::Decode(R"(<svg viewBox="0 0 9 9"><rect width="9" height="9" fill="white"/></svg>)"));
+    for (int display = 1; display <= 2; ++display) {
+        EXPECT_TRUE(Shows(Display::Capture(), {540, 960}, kWhite)) << "display " << display;
+        Display::Close();
+    }
+}
+
 TEST(GuiSprite, ReadsItsSizeAndRefusesWhatIsNoPicture) {
     const std::string png = TemporaryFolder() + "/red.png";
     Bitmap::Filled(40, 20, {1, 0, 0, 1}).SavePng(png);

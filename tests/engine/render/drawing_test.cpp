@@ -159,18 +159,20 @@ TEST(RenderDrawing, EqualMeshesShareACallAndUnseenOnesAreLeftOut) {
 }
 
 TEST(RenderDrawing, MeshesSortAmongClippedOverlayBatches) {
-    Overlay::AddSource([](std::vector<OverlayBatch>& batches) {
-        const auto cover = [&](int order, Color color, std::optional<Rect> clip) {
-            batches.push_back({{0, order},
-                               nullptr,
-                               nullptr,
-                               clip,
-                               {{{0, 0}, {}, color}, {{4000, 0}, {}, color}, {{0, 4000}, {}, color}},
-                               {0, 1, 2}});
-        };
-        cover(3, {0, 0, 1}, Rect{0, 0, 1080, 960});
-        cover(1, {1, 0, 0}, std::nullopt);
-    });
+    Overlay::AddSource(
+        [](std::vector<OverlayBatch>& batches) {
+            const auto cover = [&](int order, Color color, std::optional<Rect> clip) {
+                batches.push_back({{0, order},
+                                   nullptr,
+                                   nullptr,
+                                   clip,
+                                   {{{0, 0}, {}, color}, {{4000, 0}, {}, color}, {{0, 4000}, {}, color}},
+                                   {0, 1, 2}});
+            };
+            cover(3, {0, 0, 1}, Rect{0, 0, 1080, 960});
+            cover(1, {1, 0, 0}, std::nullopt);
+        },
+        Owner::Process());
     Build("{position: [0, 0, -10], Camera: {orthographic: true, overlay: true, cullingMask: [UI]}}");
     Square("layer: UI, position: [0, 0, 5]", "color: '#0F0'").Require<MeshRenderer>().sorting.order = 2;
     Square("layer: UI", "color: '#FFF'");

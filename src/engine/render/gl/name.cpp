@@ -2,10 +2,12 @@
 
 namespace engine::gl {
 
-const std::shared_ptr<Name::Dropped>& Name::SharedDropped() {
-    static const auto dropped = std::make_shared<Dropped>();
+std::shared_ptr<Name::Dropped>& Name::SharedDropped() {
+    static auto dropped = std::make_shared<Dropped>();
     return dropped;
 }
+
+void Name::ForgetContext() { SharedDropped() = std::make_shared<Dropped>(); }
 
 Name::Name(Kind kind) : m_kind(kind) {
     switch (kind) {

@@ -21,10 +21,14 @@ public:
 
     static void DeleteDropped();
 
+    /// For the display, as it ends a context: what that context held has gone with it, and the ids may come again in
+    /// the next one, so names dropped later must not be deleted there.
+    static void ForgetContext();
+
 private:
     using Dropped = std::vector<std::pair<Kind, GLuint>>;
 
-    static const std::shared_ptr<Dropped>& SharedDropped();
+    static std::shared_ptr<Dropped>& SharedDropped();
 
     Kind m_kind;
     GLuint m_id = 0;
