@@ -12,6 +12,7 @@
 #include "framework/tables/reward_data.hpp"
 #include "framework/tables/song_config.hpp"
 #include "framework/tables/song_data.hpp"
+#include "framework/tables/table_checks.hpp"
 #include "support/engine.hpp"
 #include "support/tables.hpp"
 
@@ -263,6 +264,18 @@ TEST_F(FrameworkTableNeeds, EveryBuiltInTableHoldsWhatTheGameNeeds) {
     for (const std::string& name : StartUpTables()) {
         EXPECT_THAT(shipped, testing::Contains(name)) << "a table unchecked";
     }
+}
+
+TEST_F(FrameworkTableNeeds, EachTableOfTheStartUpIsCheckedByItsNameAloneAndSettlesNoChannel) {
+    for (const std::string& name : StartUpTables()) {
+        SCOPED_TRACE(name);
+        Download(name, kDamages[0].make("", {}));
+        support::LogCapture log;
+        EXPECT_TRUE(TableChecks::Check(name));
+        EXPECT_EQ(m_setAside, 1);
+        EXPECT_FALSE(log.Contains("[Channel]"));
+    }
+    EXPECT_FALSE(TableChecks::Check("Languages")) << "read as a grid of the built-in texts alone";
 }
 
 TEST_F(FrameworkTableNeeds, ADamagedDownloadIsPutAsideForTheBuiltInTable) {

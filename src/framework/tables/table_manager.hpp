@@ -67,6 +67,16 @@ public:
         BuildIndexes();
     }
 
+    /// Reads the text of `name` as a table of these rows would, for its faults alone: one of no use is put aside now,
+    /// not at the first use. No manager is made, so no channel is settled and no index built.
+    static void Vet(const std::string& name) {
+        try {
+            ReadRows(name);
+        } catch (const FormatError&) {
+            // A text that cannot be put aside is left for the first use to refuse; the parser has logged it.
+        }
+    }
+
 protected:
     /// For each row that has a key, as it is loaded.
     virtual void OperateData(T&) {}
