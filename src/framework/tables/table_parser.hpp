@@ -48,6 +48,9 @@ using AddRow = std::function<void(FieldList&)>;
 
 /// With a `layout`, also describes the text's lines there.
 bool ReadNamedTable(const std::string& name, const AddRow& addRow, Layout* layout = nullptr);
+
+/// The layout of a text held in memory, as `ReadNamedTable` describes a table's.
+Layout DescribeText(std::string_view text);
 bool ReadText(std::string_view text, const AddRow& addRow);
 
 template <class T>
