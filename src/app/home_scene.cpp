@@ -13,6 +13,7 @@
 #include "framework/my_data_manager.hpp"
 #include "framework/tables/song_config.hpp"
 #include "framework/tables/song_data_manager.hpp"
+#include "framework/tables/table_checks.hpp"
 #include "framework/utils.hpp"
 #include "services/analytics/shushu_sdk_mgr.hpp"
 
@@ -63,6 +64,11 @@ Routine HomeScene::LoadAllTables() {
     while (m_tablesPending > 0) {
         TablesProgressed(1 - static_cast<float>(m_tablesPending) / names.size());
         co_await NextFrame{};
+    }
+    // A download must hold what its table needs before anything reads it, even a table this start never reads, so
+    // that one of no use is asked for again.
+    for (const std::string& name : names) {
+        if (TextAssetManager::Instance().IsDownloaded(name)) TableChecks::Check(name);
     }
     OnFinishLoadTables();
 }

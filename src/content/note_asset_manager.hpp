@@ -29,6 +29,9 @@ public:
     /// the chart was not a download.
     bool SetAside(const std::string& name);
 
+    /// Whether the loaded chart came from the cache.
+    bool IsDownloaded(const std::string& name) const { return m_downloaded.contains(KeyOf(name)); }
+
     /// Whether the chart came from the server this start but was of no use, so that its song cannot be loaded now.
     bool IsUnusable(const std::string& name) const;
 

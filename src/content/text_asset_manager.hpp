@@ -22,6 +22,9 @@ public:
         m_downloaded.clear();
     }
 
+    /// Whether the preloaded text of that table came from the cache. `name` may include ".txt".
+    bool IsDownloaded(const std::string& name) const { return m_downloaded.contains(KeyOf(name)); }
+
     /// Makes the next preload read that table again. `name` includes ".txt".
     void UnloadAssets(const std::string& name);
 

@@ -96,15 +96,19 @@ std::vector<std::string> ShippedTables() {
     return tables;
 }
 
-/// What makes the game read a table that is read only in some languages or channels.
+/// What makes the game read a table that is read only in some languages or channels. A stored channel is kept only
+/// while the table of channels is the one seen last, so that one's fingerprint (its names and weights) goes with it.
 std::vector<std::string> ReadersOf(const std::string& table) {
-    static const std::map<std::string, std::string> readers{{"songdata_es", "Language=Spanish"},
-                                                            {"songdata_pt", "Language=Portuguese"},
-                                                            {"songdata_ru", "Language=Russian"},
-                                                            {"config_xinwanfa", "OtherChannel=124_xinwanfa"}};
+    static const std::map<std::string, std::vector<std::string>> readers{
+        {"songdata_es", {"Language=Spanish"}},
+        {"songdata_pt", {"Language=Portuguese"}},
+        {"songdata_ru", {"Language=Russian"}},
+        {"config_xinwanfa", {"OtherChannel=124_xinwanfa", "ChannelString=standard1"}}};
     const auto reader = readers.find(table);
     if (reader == readers.end()) return {};
-    return {"--pref", reader->second};
+    std::vector<std::string> arguments;
+    for (const std::string& preference : reader->second) arguments.insert(arguments.end(), {"--pref", preference});
+    return arguments;
 }
 
 struct TableCase {
@@ -159,7 +163,13 @@ TEST_P(AppBadPublication, ADamagedTableLeavesTheGamePlayableAndIsFetchedAgain) {
     server.Publish(2, {{path, damaged}});
     std::vector<std::string> firstStart = kOwned;
     for (const std::string& argument : ReadersOf(table)) firstStart.push_back(argument);
-    PlayTwoStarts(server, path, Visit(), firstStart);
+    // The texts of the screens are read from the copy that ships with the game alone, so a download of them is never
+    // used and never set aside: it is not asked for again.
+    const bool neverRead = table == "Languages";
+    PlayTwoStarts(server, neverRead ? "" : path, Visit(), firstStart);
+    if (neverRead) {
+        EXPECT_EQ(server.RangesAsked(path).size(), 1u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, AppBadPublication, testing::ValuesIn(TableCases()),
@@ -214,15 +224,17 @@ const char kShowTheCoverTwice[] =
     "tap SongListWnd/CloseButton\n"
     "gone SongListWnd\n";
 
+/// Plays the remote song from the song list.
+const char kPlayTheRemoteSong[] =
+    "tap PrepareWnd/SonglistBtn\n"
+    "tap \"SongListWnd/NormalSongCard[text=Remote Tide]/playBtn\"\n"
+    "until \"PrepareWnd/SongNameTxt[text=Remote Tide]\" 30\n"
+    "gone DownloadWnd\n";
+
 TEST(AppBadPublication, TheRemoteSongPlaysWhenNothingIsDamaged) {
     ContentServer server;
     server.Publish(2, RemoteSong());
-    PlayTwoStarts(server, "",
-                  Visit("tap PrepareWnd/SonglistBtn\n"
-                        "tap \"SongListWnd/NormalSongCard[text=Remote Tide]/playBtn\"\n"
-                        "until \"PrepareWnd/SongNameTxt[text=Remote Tide]\" 30\n"
-                        "gone DownloadWnd\n"),
-                  kOwned);
+    PlayTwoStarts(server, "", Visit(kPlayTheRemoteSong), kOwned);
     EXPECT_EQ(server.RangesAsked(kChart).size(), 1u);
     EXPECT_EQ(server.RangesAsked(kSound).size(), 1u);
 }
@@ -244,6 +256,12 @@ TEST_P(AppBadPublicationOfASong, ADamagedFileIsAFailedLoadAskedForOncePerStart) 
     server.Publish(2, files);
     // A broken cover leaves the card with the default one, and the song still plays.
     const bool cover = std::string_view(path) == kCover;
+    // Two rows at one time are a hop of no length, which the road allows: that chart still plays, and is kept.
+    if (std::string_view(path) == kChart && damage == "DuplicateKeys") {
+        PlayTwoStarts(server, "", Visit(kPlayTheRemoteSong), kOwned);
+        EXPECT_EQ(server.RangesAsked(path).size(), 1u);
+        return;
+    }
     PlayTwoStarts(server, path, Visit(cover ? kShowTheCoverTwice : kTryTheRemoteSongTwice), kOwned);
 }
 

@@ -29,8 +29,16 @@ std::string SongsWhoseFirst(const std::string& column, const std::string& value)
     return songs.replace(cell, end - cell, value);
 }
 
+/// A chart of these rows, each filled out with empty cells to the width of the names: a chart from the server must be
+/// laid out whole.
 std::string Chart(const std::string& rows) {
-    return "Milliseconds\tRoad\tEdge\tMiddle\tSound\nStartTime\tType\tStartEnd\tLine2\tSound\n" + rows;
+    constexpr size_t kWidth = 5;
+    std::string chart = "Milliseconds\tRoad\tEdge\tMiddle\tSound\nStartTime\tType\tStartEnd\tLine2\tSound\n";
+    for (const std::string_view row : engine::Split(rows, "\n", engine::EmptyParts::Drop)) {
+        const size_t cells = engine::Split(row, "\t").size();
+        chart += std::string(row) + std::string(kWidth - std::min(cells, kWidth), '\t') + "\n";
+    }
+    return chart;
 }
 
 std::string Junk() {

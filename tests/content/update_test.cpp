@@ -173,6 +173,14 @@ TEST_F(ContentUpdate, AFailedDownloadSaysSoAndLeavesTheFileAndItsRecordAlone) {
     ASSERT_FALSE(std::filesystem::is_symlink(CachePath(kPrices)));
 }
 
+TEST_F(ContentUpdate, AFilePublishedEmptyArrivesWhole) {
+    server.Publish(2, {{kPrices, ""}});
+    StartUp();
+    EXPECT_EQ(DownloadPrices(), std::nullopt);
+    EXPECT_TRUE(resources.IsDownloaded("game-112", "tables/prices.txt"));
+    EXPECT_EQ(Cached(kPrices), "");
+}
+
 TEST_F(ContentUpdate, ACutTransferIsResumedAtTheNextStart) {
     server.Publish(2, {{kPrices, "0123456789"}});
     server.SetFault(kPrices, Fault::Cut);

@@ -12,6 +12,7 @@
 #include "framework/tables/reward_data.hpp"
 #include "framework/tables/song_config.hpp"
 #include "framework/tables/song_data.hpp"
+#include "framework/tables/table_checks.hpp"
 #include "support/engine.hpp"
 #include "support/tables.hpp"
 
@@ -75,6 +76,18 @@ const std::vector<Shipped>& ShippedTables() {
         Of<ChannelData>("Channel", "Id", "Percent", "PercentOldUser"),
     };
     return tables;
+}
+
+/// The tables that the start-up preloads.
+std::vector<std::string> StartUpTables() {
+    const std::string list = Resources::Read("LocalData/Tables.json").value_or("");
+    std::vector<std::string> names;
+    for (const std::string_view line : Split(list, "\n")) {
+        const auto quoted = Split(line, "\"");
+        if (quoted.size() == 3) names.emplace_back(quoted[1]);
+    }
+    EXPECT_THAT(names, testing::Contains("songdata"));
+    return names;
 }
 
 std::string BuiltIn(const std::string& name) { return Resources::Read("tables/" + name).value_or(""); }
@@ -183,8 +196,7 @@ const Damage kDamages[] = {
      }},
     {"the key column renamed", [](auto& text, auto& table) { return Renamed(text, table.key); }},
     {"the key column left out", [](auto& text, auto& table) { return WithoutColumn(text, table.key); }},
-    {"a key twice",
-     [](auto& text, auto& table) { return table.key == "Region" ? "" : text + LinesOf(text).at(2) + "\n"; }},
+    {"a key twice", [](auto& text, auto&) { return text + LinesOf(text).at(2) + "\n"; }},
     {"a number below 0", [](auto& text, auto& table) { return WithCell(text, table.negative, "-5"); }},
     {"a huge number", [](auto& text, auto& table) { return WithCell(text, table.huge, "99999999"); }},
     {"a cell of 100 kB",
@@ -193,6 +205,13 @@ const Damage kDamages[] = {
      }},
     {"a cell too many",
      [](auto& text, auto&) { return WithFirstRow(text, [](std::string row) { return row + "\tx"; }); }},
+    {"a text cut inside its last line", [](auto& text, auto&) { return text.substr(0, text.size() - 2); }},
+    {"a setting that the game reads left out",
+     [](auto& text, auto& table) {
+         auto lines = LinesOf(text);
+         lines.erase(lines.begin() + 3);
+         return table.name == "Global" ? Joined(lines) : "";
+     }},
     {"a cell too few",
      [](auto& text, auto&) {
          return WithFirstRow(text, [](std::string row) { return row.substr(0, row.rfind('\t')); });
@@ -240,16 +259,23 @@ TEST_F(FrameworkTableNeeds, EveryBuiltInTableHoldsWhatTheGameNeeds) {
         EXPECT_FALSE(log.Contains("does not hold what the game needs"));
     }
 
-    std::vector<std::string> listed;
-    for (const Shipped& table : ShippedTables()) listed.push_back(table.name);
-    const std::string list = Resources::Read("LocalData/Tables.json").value_or("");
-    ASSERT_THAT(list, HasSubstr("\"songdata\""));
-    for (const std::string_view line : Split(list, "\n")) {
-        const auto quoted = Split(line, "\"");
-        if (quoted.size() == 3) {
-            EXPECT_THAT(listed, testing::Contains(std::string(quoted[1]))) << "a table unchecked";
-        }
+    std::vector<std::string> shipped;
+    for (const Shipped& table : ShippedTables()) shipped.push_back(table.name);
+    for (const std::string& name : StartUpTables()) {
+        EXPECT_THAT(shipped, testing::Contains(name)) << "a table unchecked";
     }
+}
+
+TEST_F(FrameworkTableNeeds, EachTableOfTheStartUpIsCheckedByItsNameAloneAndSettlesNoChannel) {
+    for (const std::string& name : StartUpTables()) {
+        SCOPED_TRACE(name);
+        Download(name, kDamages[0].make("", {}));
+        support::LogCapture log;
+        EXPECT_TRUE(TableChecks::Check(name));
+        EXPECT_EQ(m_setAside, 1);
+        EXPECT_FALSE(log.Contains("[Channel]"));
+    }
+    EXPECT_FALSE(TableChecks::Check("Languages")) << "read as a grid of the built-in texts alone";
 }
 
 TEST_F(FrameworkTableNeeds, ADamagedDownloadIsPutAsideForTheBuiltInTable) {
@@ -272,17 +298,24 @@ TEST_F(FrameworkTableNeeds, ADamagedDownloadIsPutAsideForTheBuiltInTable) {
 
 TEST_F(FrameworkTableNeeds, WhatTheFormatAllowsStillPasses) {
     // Line ends of any kind, a byte-order mark, a trailing tab, a column that no field binds, empty cells where a
-    // default is meant, and a setting that the game does not read.
-    const std::string global =
+    // default is meant, and a setting that the game does not read. The other settings that the game reads are copied
+    // from the built-in table, as every one must be there.
+    std::string global =
         "\xEF\xBB\xBF"
         "descriptions\r\nid\tname\tvalue\tnote\r\n\r\n1\tMaleSpeed\t 12.5 \tfast\t\r\n"
         "2\tDiamondRate\t3\t\r\n3\tSomethingNew\tanything at all\t\r\n";
+    const auto builtIn = LinesOf(BuiltIn("Global"));
+    for (size_t line = 2; line < builtIn.size(); ++line) {
+        const auto cells = CellsOf(builtIn[line]);
+        if (cells.at(1) != "MaleSpeed" && cells.at(1) != "DiamondRate")
+            global += RowOf({std::to_string(100 + line), cells.at(1), cells.at(2), ""}) + "\r\n";
+    }
     Download("Global", global);
     Named<GlobalData> table("Global");
     support::LogCapture log;
     table.Reload();
     EXPECT_EQ(m_setAside, 0);
-    EXPECT_EQ(table.GetAllCount(), 3);
+    EXPECT_EQ(table.GetAllCount(), static_cast<int>(builtIn.size()) - 2 + 1);
     EXPECT_EQ(table.GetItem(1)->value, " 12.5 ");
 }
 

@@ -75,7 +75,7 @@ TEST(FrameworkTables, ATextThatIsPutAsideGivesWayToTheNextOneOrLeavesTheTableEmp
     TableParser::SetTextSource([](const std::string& name) -> std::optional<std::string> {
         if (!texts.contains(name)) return Resources::Read("tables/" + name);
         if (texts[name].empty()) return std::nullopt;
-        return support::TableText(texts[name].back());
+        return support::TableText(texts[name].back()) + "\n";
     });
     TableParser::SetTextRejection([](const std::string& name) {
         if (!texts.contains(name) || texts[name].empty()) return false;

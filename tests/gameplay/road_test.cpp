@@ -69,6 +69,23 @@ TEST(LevelChart, AChartIsCheckedRowByRowBeforeALevelIsBuiltOfIt) {
     for (const auto& [rows, problem] : cases) EXPECT_THAT(problemOf(rows), testing::EndsWith(problem)) << rows;
 }
 
+/// A chart from the server must be laid out whole: its rows would otherwise read as notes at 0 ms or without items.
+TEST(LevelChart, AChartFromTheServerMustBeLaidOutWhole) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"StartTime¦Type¦StartEnd\n0¦1¦start\n1000¦1¦end¦\n", "none"},
+        {"StartTime¦Type¦StartEnd\n0¦1¦start\n1000¦1\n", "line 4 has 2 cells for 3 names"},
+        {"StartTime¦Type¦StartEnd\n0¦1¦start¦7\n", "line 3 has more cells than names"},
+        {"Time¦Type¦StartEnd\n0¦1¦start\n", "it has no column StartTime"},
+        {"StartTime¦Type¦StartEnd\n0¦1¦d\xE9"
+         "but\n",
+         "it is not UTF-8 text"},
+    };
+    for (const auto& [lines, problem] : cases) {
+        EXPECT_THAT(Chart::LayoutProblem(support::TableText(lines)).value_or("none"), testing::StartsWith(problem))
+            << lines;
+    }
+}
+
 TEST(LevelChart, AChartOfTheOlderLayoutIsCheckedLikewise) {
     const auto row = [](int type, int path, int startTime, int lane = 0) {
         RingData ring;
@@ -104,9 +121,11 @@ TEST(LevelChart, EveryShippedChartPassesTheChecks) {
         const auto chart = Resources::Read("Notes/" + song->Note);
         ASSERT_TRUE(chart) << song->Note;
         EXPECT_EQ(Chart::Problem(*chart), std::nullopt) << song->Note;
+        EXPECT_EQ(Chart::LayoutProblem(*chart), std::nullopt) << song->Note;
         const auto older = Resources::Read("Notes/Ball/" + song->Note + ".txt");
         if (!older) continue;
         EXPECT_EQ(RingData::ChartProblem(*older), std::nullopt) << song->Note;
+        EXPECT_EQ(Chart::LayoutProblem(*older), std::nullopt) << song->Note;
         ++olderCharts;
     }
     EXPECT_GT(olderCharts, 0u);

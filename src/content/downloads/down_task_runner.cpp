@@ -35,7 +35,7 @@ void DownTaskRunner::WebRequest() {
     m_silentSeconds = 0;
     m_bytesSeen = 0;
     www = std::make_unique<HttpRequest>(task->url);
-    if (task->download) handler = std::make_unique<DownloadTaskHandler>(m_savePath, *www);
+    if (task->download) handler = std::make_unique<DownloadTaskHandler>(m_savePath, *www, task->listedHash);
     GameLog::Debug("下载：sendWebRequest:{}", task->url);
     www->Send();
 }

@@ -31,9 +31,10 @@ std::optional<ContentRange> ParseContentRange(const std::string& header) {
 
 }  // namespace
 
-DownloadTaskHandler::DownloadTaskHandler(std::string path, HttpRequest& request)
+DownloadTaskHandler::DownloadTaskHandler(std::string path, HttpRequest& request, std::string_view listedHash)
     : mPath(std::move(path)),
       www(request),
+      m_listedEmpty(!listedHash.empty() && listedHash == Base64(Sha1(""))),
       mLocalFileSize(engine::FileSize(TempPath()).value_or(0)),
       CurFileSize(mLocalFileSize) {
     www.SetHeader("Range", fmt::format("bytes={}-", mLocalFileSize));
@@ -89,7 +90,8 @@ Failure DownloadTaskHandler::CompleteContent() {
     if (mFileStream && std::fclose(mFileStream.release()) != 0) m_failure = "Cannot write " + TempPath();
     if (m_failure) return m_failure;
     if (www.Failed()) return www.Error();
-    if (CurFileSize == 0) return "下载size==0" + www.Url();
+    // A file published empty arrives whole; whoever reads it finds it of no use.
+    if (CurFileSize == 0 && !m_listedEmpty) return "下载size==0" + www.Url();
     if (TotalFileSize > 0 && CurFileSize != TotalFileSize) {
         return fmt::format("Got {} of {} bytes", CurFileSize, TotalFileSize);
     }

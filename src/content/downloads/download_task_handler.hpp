@@ -17,8 +17,9 @@ namespace game {
 /// The target is touched only by `Commit`.
 class DownloadTaskHandler final : public Owner {
 public:
-    /// Call it before the request is sent. The request must outlive the handler.
-    DownloadTaskHandler(std::string path, HttpRequest& request);
+    /// Call it before the request is sent. The request must outlive the handler. `listedHash` is what the manifest
+    /// gives, or empty: an answer of no bytes is a failure, unless the manifest lists the file as empty.
+    DownloadTaskHandler(std::string path, HttpRequest& request, std::string_view listedHash = {});
 
     /// Once the request is done: closes the file, and answers why it is not the whole of what was asked for.
     Failure CompleteContent();
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<FILE, int (*)(FILE*)> mFileStream{nullptr, std::fclose};
     Failure m_failure;
     bool m_rangeRefused = false;
+    bool m_listedEmpty;
 
     uint64_t mLocalFileSize;
     uint64_t CurFileSize;

@@ -70,6 +70,9 @@ void GlobalData::Needs(TableNeeds<GlobalData>& needs) {
         return fmt::format("has {} \"{}\", which is no {} within {} and {}", row.name, row.value,
                            tuning->kind == Int ? "whole number" : "number", tuning->lowest, tuning->highest);
     });
+    std::vector<std::string> read;
+    for (const Tuning& tuning : kTunings) read.emplace_back(tuning.name);
+    needs.Holds(&GlobalData::name, std::move(read));
 }
 
 void GlobalData::Fields(FieldList& fields) { fields("id", id)("name", name)("value", value); }

@@ -4,8 +4,9 @@
 
 namespace game {
 
-/// A tuning value that the game reads, and the numbers it may be. Where the table has no row of that name, the reader
-/// uses its own default.
+/// A tuning value that the game reads, and the numbers it may be. A table must hold every one: a row lost from a
+/// download would otherwise leave its reader to a default unseen. A table that is kept all the same, lacking one,
+/// leaves that reader to its own default.
 struct Tuning {
     enum class Kind { Float, Int };
 

@@ -28,7 +28,7 @@ std::optional<std::string> ListsIds(const std::string& list) {
 
 void SongConfig::Needs(TableNeeds<SongConfig>& needs) {
     needs.Required(&SongConfig::Region);
-    needs.Text(&SongConfig::Region, 64, true);
+    needs.Text(&SongConfig::Region, 64, true).Unique(&SongConfig::Region);
     needs.Row([](const SongConfig& row, size_t) { return ListsIds(row.DailyList); });
     needs.Row([](const SongConfig& row, size_t) { return ListsIds(row.HotList); });
 }

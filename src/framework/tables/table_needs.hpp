@@ -101,6 +101,17 @@ public:
         });
     }
 
+    /// Each of these texts in some row: a table without one of them would leave its reader to a default.
+    TableNeeds& Holds(std::string T::*member, std::vector<std::string> texts) {
+        const std::string column = ColumnOf(member);
+        return Rule([column, member, texts](const Rows<T>& rows, TableFaults& faults) {
+            for (const std::string& text : texts) {
+                if (std::ranges::none_of(rows, [&](const auto& row) { return (*row).*member == text; }))
+                    faults.push_back(fmt::format("no row has the {} \"{}\"", column, text));
+            }
+        });
+    }
+
     /// Each row's value above the one of the row before.
     TableNeeds& Ascending(int T::*member) {
         const std::string column = ColumnOf(member);

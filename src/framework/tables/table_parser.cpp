@@ -72,8 +72,8 @@ std::vector<Binding> BindColumns(std::string_view nameLine, const FieldList& fie
 void ParseObject(const Lines& lines, size_t index, const std::vector<Binding>& bindings, const FieldList& fields) {
     const auto cells = Split(lines[index], "\t");
     for (const auto& [column, fieldIndex, type] : bindings) {
-        // A short row keeps the defaults of the cells it lacks. That holds for charts and texts in memory; a table
-        // read by name is refused for it by its manager (see `Layout`).
+        // A short row keeps the defaults of the cells it lacks. That holds for texts in memory; a table read by name,
+        // and a chart from the cache, is refused for it by its reader (see `Layout`).
         if (column >= cells.size() || cells[column].empty()) continue;
         const Field& field = fields.All()[fieldIndex];
         try {
@@ -122,6 +122,7 @@ void DescribeLines(std::string_view text, const Lines& lines, Layout& layout) {
         layout.faults.emplace_back("it is not UTF-8 text, or holds control characters");
         return;
     }
+    layout.cutOff = !text.empty() && !text.ends_with('\n') && !text.ends_with('\r');
     if (lines.size() <= kNameLine) return;
     for (const std::string_view name : ParseLine(lines[kNameLine])) layout.names.emplace_back(name);
 
@@ -178,6 +179,12 @@ bool ReadNamedTable(const std::string& name, const AddRow& addRow, Layout* layou
         Log::Error("表格文件解析错误：name:" + name + ",error:" + error.what());
         throw;
     }
+}
+
+Layout DescribeText(std::string_view text) {
+    Layout layout;
+    DescribeLines(text, Split(text, "\r\n", EmptyParts::Drop), layout);
+    return layout;
 }
 
 bool ReadText(std::string_view text, const AddRow& addRow) {

@@ -35,6 +35,12 @@ bool GivesBuiltInText(const std::string& name);
 struct Layout {
     std::vector<std::string> names;
     std::vector<std::string> faults;
+
+    /// The text stops inside a line. Every table that the game is given ends its last row with a line break, so such
+    /// a text was cut off, on the way or by a half-saved file, and its last row may look whole while every row after
+    /// it is lost. Texts written by hand may lack that line break, so it is a fault only where another text can take
+    /// the place of this one.
+    bool cutOff = false;
 };
 
 /// Makes one more row and lists its fields.
@@ -42,6 +48,9 @@ using AddRow = std::function<void(FieldList&)>;
 
 /// With a `layout`, also describes the text's lines there.
 bool ReadNamedTable(const std::string& name, const AddRow& addRow, Layout* layout = nullptr);
+
+/// The layout of a text held in memory, as `ReadNamedTable` describes a table's.
+Layout DescribeText(std::string_view text);
 bool ReadText(std::string_view text, const AddRow& addRow);
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "gameplay/road/chart.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include "content/sound_asset_manager.hpp"
@@ -7,6 +8,7 @@
 #include "framework/game_log.hpp"
 #include "framework/numbers.hpp"
 #include "framework/tables/level_tables.hpp"
+#include "framework/tables/table_parser.hpp"
 
 namespace game::Chart {
 namespace {
@@ -86,6 +88,13 @@ std::optional<std::string> Problem(std::string_view text) {
     // The first row is the blank one that `Read` puts before the chart's own.
     if (auto problem = QVNoteData::ChartProblem(std::span(rows).subspan(1), IsKnownSound)) return problem;
     if (GroupIntoPieces(rows).empty()) return "it makes no road";
+    return std::nullopt;
+}
+
+std::optional<std::string> LayoutProblem(std::string_view text) {
+    TableParser::Layout layout = TableParser::DescribeText(text);
+    if (!layout.faults.empty()) return std::move(layout.faults.front());
+    if (std::ranges::find(layout.names, "StartTime") == layout.names.end()) return "it has no column StartTime";
     return std::nullopt;
 }
 

@@ -28,6 +28,10 @@ std::vector<Piece> GroupIntoPieces(const Rows<QVNoteData>& rows);
 /// at least one piece. It touches nothing of the level that is loaded.
 std::optional<std::string> Problem(std::string_view text);
 
+/// Why a chart from the cache is not laid out whole, or nothing: it must be UTF-8 text with its time column, and
+/// every row as wide as its line of names. A row cut short would pass for a note at 0 ms, or one without its items.
+std::optional<std::string> LayoutProblem(std::string_view text);
+
 /// Whether `Problem` finds none. If it finds one, the log tells it.
 bool IsPlayable(std::string_view text);
 

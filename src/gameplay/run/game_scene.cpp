@@ -4,7 +4,9 @@
 #include "content/sound_asset_manager.hpp"
 #include "content/sound_manager.hpp"
 #include "engine/core/time.hpp"
+#include "framework/game_log.hpp"
 #include "framework/my_data_manager.hpp"
+#include "gameplay/road/chart.hpp"
 #include "gameplay/run/game_controller.hpp"
 #include "gameplay/run/game_manager.hpp"
 #include "gameplay/run/run_mode.hpp"
@@ -26,6 +28,14 @@ constexpr double kFullBarSeconds = 0.5;
 Handle<GameScene> instance;
 
 using LoadFailure = GameManager::LoadFailure;
+
+/// A chart that the server published must be laid out whole besides.
+bool IsWhole(const std::string& name, std::string_view chart) {
+    if (!NoteAssetManager::Instance().IsDownloaded(name)) return true;
+    const auto problem = Chart::LayoutProblem(chart);
+    if (problem) GameLog::Error("No level can be built from the chart {}: {}", name, *problem);
+    return !problem;
+}
 
 void ReportLoad(Event_DataType event, const SongData& song) {
     AnalyticHelper::FireEvent(event, {{"song_id", song.SongId}, {"page", "StartUpWnd"}}, {FireEventType::ShuShu});
@@ -134,7 +144,8 @@ Routine GameScene::CheckLoaded() {
 
     RunMode& mode = RunMode::Current();
     const std::string chartName = mode.ChartName(*m_currentSongData);
-    const TextAsset chart = m_chart ? mode.PrepareChart(*m_currentSongData, m_chart) : nullptr;
+    const TextAsset chart =
+        m_chart && IsWhole(chartName, *m_chart) ? mode.PrepareChart(*m_currentSongData, m_chart) : nullptr;
     const std::string scene = mode.SceneFor(*m_currentSongData);
     if (!chart || !Scene::Exists(scene)) {
         Log::Error("No level can be made of the chart " + chartName + " and the scene " + scene);
