@@ -61,11 +61,11 @@ TEST(FrameworkChannel, ThePlayerMovesOnlyWhenTheTableChanges) {
 }
 
 TEST(FrameworkChannel, AChannelReplacesTablesAndResources) {
-    ReplaceTable("Channel", "Id¦Name¦Percent¦table¦param\n1¦A¦1¦Global;fast,broken,Global;slow¦Player_2;Robot");
     ReplaceTable("fast", "id¦name¦value\n1¦MaleSpeed¦11");
+    ReplaceTable("Channel", "Id¦Name¦Percent¦table¦param\n1¦A¦1¦Global;fast,broken,Global;slow¦Player_2;Rider");
     EXPECT_EQ(GlobalDataManager::Instance().GetValue("MaleSpeed", "10"), "11");
     EXPECT_EQ(GlobalFunc::GetTabeleForChannel("broken"), "broken");
-    EXPECT_EQ(GlobalFunc::GetParamForChannel("Player_2"), "Robot");
+    EXPECT_EQ(GlobalFunc::GetParamForChannel("Player_2"), "Rider");
 
     MyDataManager::SetChannel("retired");
     EXPECT_EQ(GlobalFunc::GetParamForChannel("Player_2"), "Player_2");

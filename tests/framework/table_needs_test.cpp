@@ -359,6 +359,10 @@ TEST_F(FrameworkTableNeeds, IdsOfOtherTablesMustNameTheirRows) {
         {Of<RoadData>("road", "", "", ""), "RoadId¦path\n1¦GamePrefab/Road/Nothing", "names no template"},
         {Of<SongData>("songdata", "", "", ""),
          "SongId¦Name¦Note¦File¦UnlockType¦UnlockNum¦Scene\n1¦A¦a¦a¦0¦0¦lagoon,moon", "names no scene moon"},
+        {Of<ChannelData>("Channel", "", "", ""), "Id¦Name¦Percent¦table\n1¦a¦1¦road;road,songdata;nothing",
+         "renames the table songdata to nothing"},
+        {Of<ChannelData>("Channel", "", "", ""), "Id¦Name¦Percent¦param\n1¦a¦1¦Other;x,Player_2;nothing",
+         "renames Player_2 to nothing, which names no template"},
     };
     for (const auto& broken : cases) {
         SCOPED_TRACE(broken.fault);

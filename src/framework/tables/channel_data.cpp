@@ -1,11 +1,16 @@
 #include "framework/tables/channel_data.hpp"
 
+#include <algorithm>
+#include <optional>
 #include "engine/core/fields.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/text.hpp"
 #include "framework/const.hpp"
 #include "framework/numbers.hpp"
+#include "framework/tables/model_data.hpp"
+
+#include "framework/tables/table_parser.hpp"
 
 namespace game {
 namespace {
@@ -23,6 +28,29 @@ ChannelData::Replacements ParsePairs(std::string_view cell) {
         if (parts.size() >= 2) replacements.emplace(parts[0], parts[1]);
     }
     return replacements;
+}
+
+/// The resources that a channel may rename, and the folder of templates that each name is looked up in.
+constexpr std::pair<std::string_view, std::string_view> kRenamedTemplates[] = {
+    {"GameEndRoad", "GamePrefab/"},
+    {"Player_2", "GamePrefab/Player/"},
+};
+
+/// A renamed table must be one the game can read, and a renamed template one that exists: the game would otherwise
+/// read an empty song list, or lose its rider, for every player of the channel. A name that the game does not rename
+/// is left alone, as an unknown column is.
+std::optional<std::string> RenamesToNothing(const ChannelData& row) {
+    for (const auto& [name, replacement] : ParsePairs(row.table)) {
+        if (!TableParser::HasText(replacement))
+            return "renames the table " + name + " to " + replacement + ", which is none";
+    }
+    for (const auto& [name, replacement] : ParsePairs(row.param)) {
+        const auto renamed =
+            std::ranges::find(kRenamedTemplates, name, &std::pair<std::string_view, std::string_view>::first);
+        if (renamed != std::end(kRenamedTemplates) && !HasTemplate(std::string(renamed->second) + replacement))
+            return "renames " + name + " to " + replacement + ", which names no template";
+    }
+    return std::nullopt;
 }
 
 float Draw() {
@@ -44,6 +72,7 @@ void ChannelData::Needs(TableNeeds<ChannelData>& needs) {
     needs.Text(&ChannelData::Name, 64, true).Unique(&ChannelData::Name);
     needs.Within(&ChannelData::Percent, 0, 1).Within(&ChannelData::PercentOldUser, 0, 1);
     needs.Text(&ChannelData::table, 1000).Text(&ChannelData::param, 1000);
+    needs.Row([](const ChannelData& row, size_t) { return RenamesToNothing(row); });
 }
 
 std::string ChannelDataManager::GetChannel() {

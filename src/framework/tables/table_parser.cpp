@@ -162,6 +162,8 @@ void SetTextRejection(TextRejection reject) { Rejection() = std::move(reject); }
 
 bool RejectText(const std::string& name) { return Rejection()(name); }
 
+bool HasText(const std::string& name) { return Source()(name).has_value(); }
+
 bool GivesBuiltInText(const std::string& name) {
     const auto text = Source()(name);
     return text && text == ReadBuiltIn(name);

@@ -25,6 +25,9 @@ using TextRejection = std::function<bool(const std::string& name)>;
 void SetTextRejection(TextRejection reject);
 bool RejectText(const std::string& name);
 
+/// Whether the source gives any text for the name.
+bool HasText(const std::string& name);
+
 /// Whether the source now gives the text that ships with the game.
 bool GivesBuiltInText(const std::string& name);
 
