@@ -171,6 +171,9 @@ void ResmgrNative::Download(const std::string& group, const std::string& path, O
     }
 
     const auto onFetched = [this, group, path, onDown](const Response& response) {
+        // A server that has no such file will not have it at the next try either: the song that needs it can't be
+        // loaded, and the file is not asked for again before the next start.
+        if (const auto file = response.notServed ? GetResInfo(group, path) : nullptr) RefuseForThisStart(*file);
         if (const auto file = response.error ? nullptr : GetResInfo(group, path)) {
             file->hash = response.hash;
             file->size = response.size;

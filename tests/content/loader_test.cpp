@@ -73,6 +73,28 @@ TEST_F(ContentLoaders, AnArchiveWithoutItsClipFailsAndIsFetchedAgainAtTheNextSta
     EXPECT_EQ(server.RangesAsked(kCrackle).size(), 2u);
 }
 
+TEST_F(ContentLoaders, AFileTheServerDoesNotHaveIsOfNoUseAndAskedForOnceAStart) {
+    server.Publish(2, {{"resources/sounds/wave", SteadySound(0.25f)}});
+    for (const size_t start : {1u, 2u}) {
+        SCOPED_TRACE(start);
+        StartUp();
+        for (int asked = 0; asked < 2; ++asked) {
+            EXPECT_EQ(Preload(sounds, "unpublished"), -1);
+            EXPECT_EQ(Preload(notes, "unpublished"), -1);
+        }
+        EXPECT_TRUE(sounds.IsUnusable("unpublished"));
+        EXPECT_TRUE(notes.IsUnusable("unpublished"));
+        EXPECT_EQ(server.RangesAsked("resources/sounds/unpublished").size(), start);
+        EXPECT_EQ(server.RangesAsked("resources/notes/unpublished.txt").size(), start);
+    }
+
+    // Without an answer, it is the connection that failed, and the next try may do better.
+    server.Stop();
+    StartUp();
+    EXPECT_EQ(Preload(sounds, "wave"), -1);
+    EXPECT_FALSE(sounds.IsUnusable("wave"));
+}
+
 TEST_F(ContentLoaders, ASoundOfTheGameGroupNeedsNoDownload) {
     Ship(1, {{"game-112/sounds/jingle", SteadySound(0.25f)}});
     StartUp(false);

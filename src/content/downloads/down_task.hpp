@@ -22,6 +22,10 @@ struct Response {
     /// Of a download: the Base64 SHA-1 and the length of the whole file.
     std::string hash;
     int size = 0;
+
+    /// The server answered, and refused the file as one it does not have (a 4xx status): the publication lacks it,
+    /// which is no matter of the connection and does not mend itself within a start.
+    bool notServed = false;
 };
 
 /// One request of the queue.

@@ -15,6 +15,8 @@ constexpr int kFirstByteTries = 3;
 constexpr double kStallSeconds = 30;
 constexpr uint64_t kLargestReadInFrameBytes = 256 << 10;
 
+bool IsClientError(int status) { return status >= 400 && status < 500; }
+
 }  // namespace
 
 DownTaskRunner::DownTaskRunner(std::shared_ptr<DownTask> request, std::string savePath)
@@ -57,6 +59,7 @@ bool DownTaskRunner::Update(double deltaTime) {
         CheckDownload();
     } else {
         End(www->Failed() ? Failure(www->Error()) : std::nullopt);
+        m_outcome->notServed = www->Failed() && IsClientError(www->Status());
         m_outcome->body = www->TakeBody();
     }
     return m_outcome.has_value();
@@ -75,7 +78,11 @@ void DownTaskRunner::WatchForSilence(double deltaTime) {
 
 void DownTaskRunner::CheckDownload() {
     if (handler->IsRangeRefused() && handler->IsResumed()) return StartOver();
-    if (Failure error = handler->CompleteContent()) return End(std::move(error));
+    if (Failure error = handler->CompleteContent()) {
+        End(std::move(error));
+        m_outcome->notServed = IsClientError(www->Status());
+        return;
+    }
     if (!handler->Digest()) return;
 
     // The held bytes may be the start of an older version of the file.
