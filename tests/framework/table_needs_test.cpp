@@ -296,6 +296,21 @@ TEST_F(FrameworkTableNeeds, ADamagedDownloadIsPutAsideForTheBuiltInTable) {
     }
 }
 
+TEST_F(FrameworkTableNeeds, ATableThatOthersNameKeepsEveryShippedRow) {
+    for (const Shipped& table : ShippedTables()) {
+        const std::vector<std::string> lines = LinesOf(BuiltIn(table.name));
+        if (lines.size() <= 3) continue;
+        Download(table.name, Joined({lines.begin(), lines.end() - 1}));
+        support::LogCapture log;
+        table.rowsRead();
+        const bool named =
+            std::set<std::string>{"model", "item", "road", "ActorHairColor", "ActorCloth", "ActorHair"}.contains(
+                table.name);
+        EXPECT_EQ(m_setAside, named ? 1 : 0) << table.name;
+        EXPECT_EQ(log.Contains("of the table that ships with the game"), named) << table.name;
+    }
+}
+
 TEST_F(FrameworkTableNeeds, WhatTheFormatAllowsStillPasses) {
     // Line ends of any kind, a byte-order mark, a trailing tab, a column that no field binds, empty cells where a
     // default is meant, and a setting that the game does not read. The other settings that the game reads are copied

@@ -11,7 +11,7 @@ void RoadData::Fields(FieldList& fields) {
 }
 
 void RoadData::Needs(TableNeeds<RoadData>& needs) {
-    needs.Key(&RoadData::RoadId).Required(&RoadData::path);
+    needs.Key(&RoadData::RoadId).KeepsShippedRows().Required(&RoadData::path);
     needs.Text(&RoadData::RoadType, 64).OneOf(&RoadData::IsLink, {0, 1});
     // Charts pick a piece by its position, so a row out of place would stand for another piece.
     needs.Row([](const RoadData& row, size_t index) -> std::optional<std::string> {
@@ -23,7 +23,7 @@ void RoadData::Needs(TableNeeds<RoadData>& needs) {
 }
 
 void ItemData::Needs(TableNeeds<ItemData>& needs) {
-    needs.Key(&ItemData::ItemId).Required(&ItemData::Model);
+    needs.Key(&ItemData::ItemId).KeepsShippedRows().Required(&ItemData::Model);
     needs.Names(&ItemData::Model, ModelDataManager::Has, "model");
     needs.Within(&ItemData::ItemNum, -1000, 1000).OneOf(&ItemData::XitieshiActive, {0, 1});
     needs.OneOf(&ItemData::isLeftRightPos, {0, 1});

@@ -12,7 +12,7 @@ void ModelData::Fields(FieldList& fields) { fields("id", id)("path", path)("dela
 bool HasTemplate(std::string_view name) { return Resources::Find(name, {".yaml"}).has_value(); }
 
 void ModelData::Needs(TableNeeds<ModelData>& needs) {
-    needs.Key(&ModelData::id).Required(&ModelData::path);
+    needs.Key(&ModelData::id).KeepsShippedRows().Required(&ModelData::path);
     needs.Within(&ModelData::delayDes, 0, 600);
     needs.Row([](const ModelData& row, size_t) -> std::optional<std::string> {
         if (HasTemplate(row.path)) return std::nullopt;

@@ -19,11 +19,12 @@ void ActorHairData::Fields(FieldList& fields) {
 
 void ActorHairData::Needs(TableNeeds<ActorHairData>& needs) {
     OutfitNeeds(needs);
+    needs.KeepsShippedRows();
     needs.Names(&ActorHairData::DefColor, ActorHairColorDataManager::Has, "hair colour");
 }
 
 void ActorHairColorData::Needs(TableNeeds<ActorHairColorData>& needs) {
-    needs.Key(&ActorHairColorData::Id).Required(&ActorHairColorData::Color);
+    needs.Key(&ActorHairColorData::Id).KeepsShippedRows().Required(&ActorHairColorData::Color);
     needs.Row([](const ActorHairColorData& row, size_t) -> std::optional<std::string> {
         if (Color::FromHex(row.Color)) return std::nullopt;
         return "has no colour in \"" + row.Color + "\"";

@@ -56,7 +56,10 @@ private:
 
 struct ActorClothData final : OutfitData {
     ActorClothData() : OutfitData("SkinId", kTotalSongs) {}
-    static void Needs(TableNeeds<ActorClothData>& needs) { OutfitNeeds(needs); }
+    static void Needs(TableNeeds<ActorClothData>& needs) {
+        OutfitNeeds(needs);
+        needs.KeepsShippedRows();
+    }
 };
 
 struct ActorHairData final : OutfitData {

@@ -116,7 +116,7 @@ private:
                 TableParser::Layout layout;
                 rows = TableParser::Parse<T>(name, &layout);
                 cutOff = layout.cutOff;
-                if (!rows.empty()) faults = Checked(rows, layout);
+                if (!rows.empty()) faults = Checked(name, rows, layout);
             } catch (const FormatError&) {
                 if (TableParser::RejectText(name)) continue;
                 throw;
@@ -132,10 +132,22 @@ private:
         }
     }
 
-    static TableFaults Checked(const Rows<T>& rows, TableParser::Layout& layout) {
+    static TableFaults Checked(const std::string& name, const Rows<T>& rows, TableParser::Layout& layout) {
         if (!layout.faults.empty()) return std::move(layout.faults);
         static const TableNeeds<T> needs(&T::Needs);
-        return needs.Check(rows, layout.names);
+        TableFaults faults = needs.Check(rows, layout.names);
+        if (faults.empty() && needs.KeepsShippedRows()) {
+            Rows<T> shipped;
+            if (const auto text = TableParser::BuiltInText(name)) {
+                try {
+                    TableParser::ReadText(*text, TableParser::AppendTo(shipped));
+                } catch (const FormatError&) {
+                    LogOwnFaults(name);
+                }
+            }
+            needs.CheckKept(rows, shipped, faults);
+        }
+        return faults;
     }
 
     Rows<T> m_itemArray;

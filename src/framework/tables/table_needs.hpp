@@ -130,6 +130,26 @@ public:
             member, [=](int id) { return (noneAllowed && id == 0) || exists(id); }, fmt::format("names no {}", what));
     }
 
+    /// Rows may be added or changed, but none of those that ship with the game left out: the tables and charts that
+    /// ship with it name them by their keys, and would be refused, or fail every level, without them.
+    TableNeeds& KeepsShippedRows() {
+        m_keepsShippedRows = true;
+        return *this;
+    }
+
+    bool KeepsShippedRows() const { return m_keepsShippedRows; }
+
+    /// The rows of `shipped` whose keys `rows` lack.
+    void CheckKept(const Rows<T>& rows, const Rows<T>& shipped, TableFaults& faults) const {
+        std::set<int> keys;
+        for (const auto& row : rows) keys.insert(row->Key());
+        for (const auto& row : shipped) {
+            if (!keys.contains(row->Key()))
+                faults.push_back(
+                    fmt::format("it leaves out the row {} of the table that ships with the game", row->Key()));
+        }
+    }
+
     /// Whatever else a row must hold, given its position from 0: the fault in words, or nothing.
     TableNeeds& Row(std::function<std::optional<std::string>(const T& row, size_t index)> rule) {
         return Rule([rule](const Rows<T>& rows, TableFaults& faults) {
@@ -188,6 +208,7 @@ private:
     FieldList m_fields;
     std::vector<std::string> m_required;
     std::vector<WholeRule> m_rules;
+    bool m_keepsShippedRows = false;
 };
 
 }  // namespace game

@@ -162,6 +162,8 @@ void SetTextRejection(TextRejection reject) { Rejection() = std::move(reject); }
 
 bool RejectText(const std::string& name) { return Rejection()(name); }
 
+std::optional<std::string> BuiltInText(const std::string& name) { return ReadBuiltIn(name); }
+
 bool HasText(const std::string& name) { return Source()(name).has_value(); }
 
 bool GivesBuiltInText(const std::string& name) {

@@ -25,6 +25,9 @@ using TextRejection = std::function<bool(const std::string& name)>;
 void SetTextRejection(TextRejection reject);
 bool RejectText(const std::string& name);
 
+/// The text that ships with the game under the name, if one does.
+std::optional<std::string> BuiltInText(const std::string& name);
+
 /// Whether the source gives any text for the name.
 bool HasText(const std::string& name);
 
