@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/resources.hpp"
@@ -309,6 +310,16 @@ TEST_F(FrameworkTableNeeds, ATableThatOthersNameKeepsEveryShippedRow) {
         EXPECT_EQ(m_setAside, named ? 1 : 0) << table.name;
         EXPECT_EQ(log.Contains("of the table that ships with the game"), named) << table.name;
     }
+}
+
+TEST_F(FrameworkTableNeeds, ARunOutOfThousandsOfBoxesIsRefused) {
+    std::string rows = "Id¦Charm¦bet";
+    for (int row = 1; row <= 101; ++row) rows += fmt::format("\n{}¦{}¦{}", row, row * 10, 1 + row % 100);
+    Download("GameEndConfig", support::TableText(rows));
+    support::LogCapture log;
+    Named<GameEndConfigData>("GameEndConfig").Reload();
+    EXPECT_EQ(m_setAside, 1);
+    EXPECT_TRUE(log.Contains("it has 101 rows, more than 100"));
 }
 
 TEST_F(FrameworkTableNeeds, WhatTheFormatAllowsStillPasses) {

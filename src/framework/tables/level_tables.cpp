@@ -35,6 +35,9 @@ void GameEndConfigData::Needs(TableNeeds<GameEndConfigData>& needs) {
     needs.Required(&GameEndConfigData::bet);
     needs.Within(&GameEndConfigData::Charm, 0, 1'000'000).Within(&GameEndConfigData::bet, 1, 100);
     needs.Ascending(&GameEndConfigData::Charm);
+    // Each row is a box of the run-out, and the boxes are built one a frame before a level shows: thousands of rows
+    // would hold every start for minutes. A multiplier goes no higher than 100, nor need the rows.
+    needs.AtMostRows(100);
 }
 
 void ItemData::Fields(FieldList& fields) {

@@ -130,6 +130,13 @@ public:
             member, [=](int id) { return (noneAllowed && id == 0) || exists(id); }, fmt::format("names no {}", what));
     }
 
+    /// No more rows than that.
+    TableNeeds& AtMostRows(size_t most) {
+        return Rule([most](const Rows<T>& rows, TableFaults& faults) {
+            if (rows.size() > most) faults.push_back(fmt::format("it has {} rows, more than {}", rows.size(), most));
+        });
+    }
+
     /// Rows may be added or changed, but none of those that ship with the game left out: the tables and charts that
     /// ship with it name them by their keys, and would be refused, or fail every level, without them.
     TableNeeds& KeepsShippedRows() {
