@@ -67,6 +67,10 @@ TEST(LevelChart, AChartIsCheckedRowByRowBeforeALevelIsBuiltOfIt) {
         {"0¦1¦start", "it makes no road"},
     };
     for (const auto& [rows, problem] : cases) EXPECT_THAT(problemOf(rows), testing::EndsWith(problem)) << rows;
+
+    // Without its column of times, every row would be at 0 and in order.
+    EXPECT_EQ(Chart::Problem(support::TableText("Time¦Type¦StartEnd\n0¦1¦start\n1000¦1¦end")),
+              "it has no column StartTime");
 }
 
 /// A chart from the server must be laid out whole: its rows would otherwise read as notes at 0 ms or without items.

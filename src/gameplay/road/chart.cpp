@@ -83,6 +83,11 @@ std::vector<Piece> GroupIntoPieces(const Rows<QVNoteData>& rows) {
 }
 
 std::optional<std::string> Problem(std::string_view text) {
+    // Without the column of times, kinds or marks, every row would take the default and still pass for a chart.
+    const std::vector<std::string> names = TableParser::DescribeText(text).names;
+    for (const char* column : {"StartTime", "Type", "StartEnd"}) {
+        if (std::ranges::find(names, column) == names.end()) return "it has no column " + std::string(column);
+    }
     const Rows<QVNoteData> rows = Read(text);
     if (rows.size() < 2) return "it has no rows, or a cell that is not of its column's kind";
     // The first row is the blank one that `Read` puts before the chart's own.
