@@ -73,19 +73,22 @@ TEST_F(ContentLoaders, AnArchiveWithoutItsClipFailsAndIsFetchedAgainAtTheNextSta
     EXPECT_EQ(server.RangesAsked(kCrackle).size(), 2u);
 }
 
-TEST_F(ContentLoaders, AFileTheServerDoesNotHaveIsOfNoUseAndAskedForOnceAStart) {
-    server.Publish(2, {{"resources/sounds/wave", SteadySound(0.25f)}});
+TEST_F(ContentLoaders, AFileTheServerDoesNotHaveOrSendsEmptyIsOfNoUseAndAskedForOnceAStart) {
+    server.Publish(2, {{"resources/sounds/wave", SteadySound(0.25f)}, {"resources/sounds/empty", ""}});
     for (const size_t start : {1u, 2u}) {
         SCOPED_TRACE(start);
         StartUp();
         for (int asked = 0; asked < 2; ++asked) {
             EXPECT_EQ(Preload(sounds, "unpublished"), -1);
             EXPECT_EQ(Preload(notes, "unpublished"), -1);
+            EXPECT_EQ(Preload(sounds, "empty"), -1);
         }
         EXPECT_TRUE(sounds.IsUnusable("unpublished"));
         EXPECT_TRUE(notes.IsUnusable("unpublished"));
+        EXPECT_TRUE(sounds.IsUnusable("empty"));
         EXPECT_EQ(server.RangesAsked("resources/sounds/unpublished").size(), start);
         EXPECT_EQ(server.RangesAsked("resources/notes/unpublished.txt").size(), start);
+        EXPECT_EQ(server.RangesAsked("resources/sounds/empty").size(), start);
     }
 
     // Without an answer, it is the connection that failed, and the next try may do better.

@@ -23,8 +23,8 @@ struct Response {
     std::string hash;
     int size = 0;
 
-    /// The server answered, and refused the file as one it does not have (a 4xx status): the publication lacks it,
-    /// which is no matter of the connection and does not mend itself within a start.
+    /// The server answered, but gave no file: it refused it as one it does not have (a 4xx status), or sent it empty.
+    /// The publication lacks it, which is no matter of the connection and does not mend itself within a start.
     bool notServed = false;
 };
 

@@ -80,7 +80,7 @@ void DownTaskRunner::CheckDownload() {
     if (handler->IsRangeRefused() && handler->IsResumed()) return StartOver();
     if (Failure error = handler->CompleteContent()) {
         End(std::move(error));
-        m_outcome->notServed = IsClientError(www->Status());
+        m_outcome->notServed = IsClientError(www->Status()) || (www->Succeeded() && handler->HeldSize() == 0);
         return;
     }
     if (!handler->Digest()) return;
