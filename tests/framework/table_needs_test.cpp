@@ -307,7 +307,9 @@ TEST_F(FrameworkTableNeeds, ATableThatOthersNameKeepsEveryShippedRow) {
         const bool named =
             std::set<std::string>{"model", "item", "road", "ActorHairColor", "ActorCloth", "ActorHair"}.contains(
                 table.name);
-        EXPECT_EQ(m_setAside, named ? 1 : 0) << table.name;
+        // Global loses a setting that the game reads with its last row, which is refused for a reason of its own.
+        const bool refused = named || table.name == "Global";
+        EXPECT_EQ(m_setAside, refused ? 1 : 0) << table.name;
         EXPECT_EQ(log.Contains("of the table that ships with the game"), named) << table.name;
     }
 }
