@@ -206,7 +206,7 @@ const Damage kDamages[] = {
      }},
     {"a cell too many",
      [](auto& text, auto&) { return WithFirstRow(text, [](std::string row) { return row + "\tx"; }); }},
-    {"a text cut inside its last line", [](auto& text, auto&) { return text.substr(0, text.size() - 2); }},
+    {"a text cut inside its last line", [](auto& text, auto&) { return text.substr(0, text.rfind('\t')); }},
     {"a setting that the game reads left out",
      [](auto& text, auto& table) {
          auto lines = LinesOf(text);
@@ -311,6 +311,20 @@ TEST_F(FrameworkTableNeeds, ATableThatOthersNameKeepsEveryShippedRow) {
         const bool refused = named || table.name == "Global";
         EXPECT_EQ(m_setAside, refused ? 1 : 0) << table.name;
         EXPECT_EQ(log.Contains("of the table that ships with the game"), named) << table.name;
+    }
+}
+
+TEST_F(FrameworkTableNeeds, ALastRowWithoutItsLineBreakIsKept) {
+    // As an editor saves it: every row whole, and no line break after the last.
+    for (const Shipped& table : ShippedTables()) {
+        std::string text = BuiltIn(table.name);
+        while (text.ends_with('\n') || text.ends_with('\r')) text.pop_back();
+        Download("", "");
+        const size_t builtInRows = table.rowsRead();
+        Download(table.name, text);
+        support::LogCapture log;
+        EXPECT_EQ(table.rowsRead(), builtInRows) << table.name;
+        EXPECT_EQ(m_setAside, 0) << table.name;
     }
 }
 
