@@ -403,6 +403,8 @@ TEST_F(FrameworkTableNeeds, IdsOfOtherTablesMustNameTheirRows) {
          "SongId¦Name¦Note¦File¦UnlockType¦UnlockNum¦Scene\n1¦A¦a¦a¦0¦0¦lagoon,moon", "names no scene moon"},
         {Of<ChannelData>("Channel", "", "", ""), "Id¦Name¦Percent¦table\n1¦a¦1¦road;road,songdata;nothing",
          "renames the table songdata to nothing"},
+        {Of<ChannelData>("Channel", "", "", ""), "Id¦Name¦Percent¦table\n1¦a¦1¦road;road,songdata;config",
+         "renames the table songdata to config, a table of another kind"},
         {Of<ChannelData>("Channel", "", "", ""), "Id¦Name¦Percent¦param\n1¦a¦1¦Other;x,Player_2;nothing",
          "renames Player_2 to nothing, which names no template"},
     };
