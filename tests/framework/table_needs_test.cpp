@@ -328,6 +328,17 @@ TEST_F(FrameworkTableNeeds, ALastRowWithoutItsLineBreakIsKept) {
     }
 }
 
+TEST_F(FrameworkTableNeeds, TheFirstSongIsOpenToEveryPlayer) {
+    const auto setAsideFor = [this](const char* rows) {
+        Download("songdata", support::TableText(rows));
+        support::LogCapture log;
+        Named<SongData>("songdata").Reload();
+        return m_setAside == 1 && log.Contains("locks the first song");
+    };
+    EXPECT_TRUE(setAsideFor("SongId¦SortId¦Note¦File¦UnlockType¦UnlockNum\n1¦1¦a¦a¦1¦300\n2¦2¦b¦b¦0¦0"));
+    EXPECT_FALSE(setAsideFor("SongId¦SortId¦Note¦File¦UnlockType¦UnlockNum\n1¦1¦a¦a¦0¦0\n2¦2¦b¦b¦1¦300"));
+}
+
 TEST_F(FrameworkTableNeeds, ARunOutOfThousandsOfBoxesIsRefused) {
     std::string rows = "Id¦Charm¦bet";
     for (int row = 1; row <= 101; ++row) rows += fmt::format("\n{}¦{}¦{}", row, row * 10, 1 + row % 100);
