@@ -74,7 +74,9 @@ TEST_F(ContentLoaders, AnArchiveWithoutItsClipFailsAndIsFetchedAgainAtTheNextSta
 }
 
 TEST_F(ContentLoaders, AFileTheServerDoesNotHaveOrSendsEmptyIsOfNoUseAndAskedForOnceAStart) {
-    server.Publish(2, {{"resources/sounds/wave", SteadySound(0.25f)}, {"resources/sounds/empty", ""}});
+    server.Publish(2, {{"resources/sounds/wave", SteadySound(0.25f)},
+                       {"resources/sounds/busy", SteadySound(0.25f)},
+                       {"resources/sounds/empty", ""}});
     for (const size_t start : {1u, 2u}) {
         SCOPED_TRACE(start);
         StartUp();
@@ -90,6 +92,13 @@ TEST_F(ContentLoaders, AFileTheServerDoesNotHaveOrSendsEmptyIsOfNoUseAndAskedFor
         EXPECT_EQ(server.RangesAsked("resources/notes/unpublished.txt").size(), start);
         EXPECT_EQ(server.RangesAsked("resources/sounds/empty").size(), start);
     }
+
+    // A server too busy to answer says nothing of the file, and the next try may get it.
+    server.SetFault("resources/sounds/busy", support::ContentServer::Fault::Busy);
+    EXPECT_EQ(Preload(sounds, "busy"), -1);
+    EXPECT_FALSE(sounds.IsUnusable("busy"));
+    server.SetFault("resources/sounds/busy", support::ContentServer::Fault::None);
+    EXPECT_NE(Preload(sounds, "busy"), -1);
 
     // Without an answer, it is the connection that failed, and the next try may do better.
     server.Stop();

@@ -206,7 +206,7 @@ const Damage kDamages[] = {
      }},
     {"a cell too many",
      [](auto& text, auto&) { return WithFirstRow(text, [](std::string row) { return row + "\tx"; }); }},
-    {"a text cut inside its last line", [](auto& text, auto&) { return text.substr(0, text.size() - 2); }},
+    {"a text cut inside its last line", [](auto& text, auto&) { return text.substr(0, text.rfind('\t')); }},
     {"a setting that the game reads left out",
      [](auto& text, auto& table) {
          auto lines = LinesOf(text);
@@ -314,6 +314,31 @@ TEST_F(FrameworkTableNeeds, ATableThatOthersNameKeepsEveryShippedRow) {
     }
 }
 
+TEST_F(FrameworkTableNeeds, ALastRowWithoutItsLineBreakIsKept) {
+    // As an editor saves it: every row whole, and no line break after the last.
+    for (const Shipped& table : ShippedTables()) {
+        std::string text = BuiltIn(table.name);
+        while (text.ends_with('\n') || text.ends_with('\r')) text.pop_back();
+        Download("", "");
+        const size_t builtInRows = table.rowsRead();
+        Download(table.name, text);
+        support::LogCapture log;
+        EXPECT_EQ(table.rowsRead(), builtInRows) << table.name;
+        EXPECT_EQ(m_setAside, 0) << table.name;
+    }
+}
+
+TEST_F(FrameworkTableNeeds, TheFirstSongIsOpenToEveryPlayer) {
+    const auto setAsideFor = [this](const char* rows) {
+        Download("songdata", support::TableText(rows));
+        support::LogCapture log;
+        Named<SongData>("songdata").Reload();
+        return m_setAside == 1 && log.Contains("locks the first song");
+    };
+    EXPECT_TRUE(setAsideFor("SongId¦SortId¦Note¦File¦UnlockType¦UnlockNum\n1¦1¦a¦a¦1¦300\n2¦2¦b¦b¦0¦0"));
+    EXPECT_FALSE(setAsideFor("SongId¦SortId¦Note¦File¦UnlockType¦UnlockNum\n1¦1¦a¦a¦0¦0\n2¦2¦b¦b¦1¦300"));
+}
+
 TEST_F(FrameworkTableNeeds, ARunOutOfThousandsOfBoxesIsRefused) {
     std::string rows = "Id¦Charm¦bet";
     for (int row = 1; row <= 101; ++row) rows += fmt::format("\n{}¦{}¦{}", row, row * 10, 1 + row % 100);
@@ -389,6 +414,8 @@ TEST_F(FrameworkTableNeeds, IdsOfOtherTablesMustNameTheirRows) {
          "SongId¦Name¦Note¦File¦UnlockType¦UnlockNum¦Scene\n1¦A¦a¦a¦0¦0¦lagoon,moon", "names no scene moon"},
         {Of<ChannelData>("Channel", "", "", ""), "Id¦Name¦Percent¦table\n1¦a¦1¦road;road,songdata;nothing",
          "renames the table songdata to nothing"},
+        {Of<ChannelData>("Channel", "", "", ""), "Id¦Name¦Percent¦table\n1¦a¦1¦road;road,songdata;config",
+         "renames the table songdata to config, a table of another kind"},
         {Of<ChannelData>("Channel", "", "", ""), "Id¦Name¦Percent¦param\n1¦a¦1¦Other;x,Player_2;nothing",
          "renames Player_2 to nothing, which names no template"},
     };

@@ -61,8 +61,8 @@ void ContentServer::State::Answer(const httplib::Request& request, httplib::Resp
     const httplib::Ranges asked = std::exchange(const_cast<httplib::Request&>(request).ranges, {});
     const Fault fault = faults[path];
     const auto file = files.find(path);
-    if (file == files.end() || fault == Fault::ErrorPage) {
-        response.status = file == files.end() ? 404 : 400;
+    if (file == files.end() || fault == Fault::ErrorPage || fault == Fault::Busy) {
+        response.status = file == files.end() ? 404 : fault == Fault::Busy ? 429 : 400;
         return response.set_content("<html>Sorry</html>", "text/html");
     }
 

@@ -18,6 +18,8 @@ public:
         None,
         /// 400, with a body.
         ErrorPage,
+        /// 429, too many requests, with a body.
+        Busy,
         EmptyBody,
         /// Sends the first half, and hangs up.
         Cut,

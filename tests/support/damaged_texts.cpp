@@ -88,7 +88,12 @@ std::string CutMidRow(std::string_view text) {
     size_t start = 0;
     for (size_t line = 0; line < 2 + grid.RowCount() / 2; ++line) start = text.find('\n', start) + 1;
     const size_t end = std::min(text.find('\n', start), text.size());
-    return std::string(text.substr(0, start + (end - start) / 2));
+    // Ahead of the row's last cell: a cut inside that cell leaves a row as wide as a whole one, which no reader can
+    // tell from a file saved without a line break after its last row.
+    const size_t lastTab = text.rfind('\t', end - 1);
+    const size_t cut = start + (end - start) / 2;
+    return std::string(
+        text.substr(0, lastTab != std::string_view::npos && lastTab >= start ? std::min(cut, lastTab) : cut));
 }
 
 std::string Empty(std::string_view) { return ""; }

@@ -15,7 +15,9 @@ constexpr int kFirstByteTries = 3;
 constexpr double kStallSeconds = 30;
 constexpr uint64_t kLargestReadInFrameBytes = 256 << 10;
 
-bool IsClientError(int status) { return status >= 400 && status < 500; }
+/// The server refused the file itself. A timeout (408) or too many requests at once (429) says nothing of the file,
+/// and the next try may get it.
+bool IsClientError(int status) { return status >= 400 && status < 500 && status != 408 && status != 429; }
 
 }  // namespace
 

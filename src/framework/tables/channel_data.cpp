@@ -9,7 +9,7 @@
 #include "framework/const.hpp"
 #include "framework/numbers.hpp"
 #include "framework/tables/model_data.hpp"
-
+#include "framework/tables/table_checks.hpp"
 #include "framework/tables/table_parser.hpp"
 
 namespace game {
@@ -43,6 +43,10 @@ std::optional<std::string> RenamesToNothing(const ChannelData& row) {
     for (const auto& [name, replacement] : ParsePairs(row.table)) {
         if (!TableParser::HasText(replacement))
             return "renames the table " + name + " to " + replacement + ", which is none";
+        // Read as rows of another kind, the replacement would be refused and the table left empty, and if it ships
+        // with the game, the game's own table would be taken for a faulty one.
+        if (!TableChecks::SameKind(name, replacement))
+            return "renames the table " + name + " to " + replacement + ", a table of another kind";
     }
     for (const auto& [name, replacement] : ParsePairs(row.param)) {
         const auto renamed =

@@ -48,6 +48,12 @@ void SongData::Needs(TableNeeds<SongData>& needs) {
         }
         return std::nullopt;
     });
+    // Whoever has no song of their own, a new player or one whose song left the table, is given the first song and
+    // plays it from the pre-run window without unlocking it, so it must be open to all.
+    needs.Row([](const SongData& song, size_t) -> std::optional<std::string> {
+        if (song.SortId != 1 || song.LockType() == LOCKTYPE::OPEN) return std::nullopt;
+        return "locks the first song, which every new player is given";
+    });
 }
 
 bool SongData::SortsBefore(const SongData& other) const {

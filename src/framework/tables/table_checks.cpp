@@ -15,9 +15,13 @@
 
 namespace game::TableChecks {
 
-bool Check(const std::string& name) {
-    // By file name, not through the managers: naming some of them settles the player's channel.
-    static const std::map<std::string, void (*)(const std::string&)> kRowsOf{
+namespace {
+
+using Vet = void (*)(const std::string&);
+
+/// Each table by its file name, and how its rows are read, one reader to each kind of row.
+const std::map<std::string, Vet>& RowsOf() {
+    static const std::map<std::string, Vet> kRowsOf{
         {"Channel", Table<ChannelData>::Vet},
         {"Global", Table<GlobalData>::Vet},
         {"songdata", Table<SongData>::Vet},
@@ -39,10 +43,23 @@ bool Check(const std::string& name) {
         {"item", Table<ItemData>::Vet},
         {"model", Table<ModelData>::Vet},
     };
-    const auto rows = kRowsOf.find(name);
-    if (rows == kRowsOf.end()) return false;
+    return kRowsOf;
+}
+
+}  // namespace
+
+bool Check(const std::string& name) {
+    // By file name, not through the managers: naming some of them settles the player's channel.
+    const auto rows = RowsOf().find(name);
+    if (rows == RowsOf().end()) return false;
     rows->second(name);
     return true;
+}
+
+bool SameKind(const std::string& name, const std::string& other) {
+    const auto rows = RowsOf().find(name);
+    const auto otherRows = RowsOf().find(other);
+    return rows == RowsOf().end() || otherRows == RowsOf().end() || rows->second == otherRows->second;
 }
 
 }  // namespace game::TableChecks

@@ -103,27 +103,20 @@ protected:
 
 private:
     /// A text that does not read, holds no row or lacks what the game needs of it (`T::Needs`) is put aside for
-    /// another where the source has one, such as a download for the copy that ships with the game, and so is one cut
-    /// off inside a line (see `TableParser::Layout`). Where it has none,
-    /// a text that does not read is the caller's failure, and one without rows leaves the table empty. A text that
+    /// another where the source has one, such as a download for the copy that ships with the game. Where it has none, a
+    /// text that does not read is the caller's failure, and one without rows leaves the table empty. A text that
     /// reads but cannot be put aside is used as it is; if it is the one that ships with the game, that is our fault.
     static Rows<T> ReadRows(const std::string& name) {
         while (true) {
             Rows<T> rows;
             TableFaults faults;
-            bool cutOff = false;
             try {
                 TableParser::Layout layout;
                 rows = TableParser::Parse<T>(name, &layout);
-                cutOff = layout.cutOff;
                 if (!rows.empty()) faults = Checked(name, rows, layout);
             } catch (const FormatError&) {
                 if (TableParser::RejectText(name)) continue;
                 throw;
-            }
-            if (cutOff && faults.empty() && TableParser::RejectText(name)) {
-                LogFaults(name, {"it stops inside a line, so it was cut off"});
-                continue;
             }
             if (!faults.empty()) LogFaults(name, faults);
             if ((rows.empty() || !faults.empty()) && TableParser::RejectText(name)) continue;

@@ -122,7 +122,6 @@ void DescribeLines(std::string_view text, const Lines& lines, Layout& layout) {
         layout.faults.emplace_back("it is not UTF-8 text, or holds control characters");
         return;
     }
-    layout.cutOff = !text.empty() && !text.ends_with('\n') && !text.ends_with('\r');
     if (lines.size() <= kNameLine) return;
     for (const std::string_view name : ParseLine(lines[kNameLine])) layout.names.emplace_back(name);
 

@@ -37,16 +37,12 @@ bool GivesBuiltInText(const std::string& name);
 /// What a table's text shows besides its rows: the names of its columns, and what is wrong with its lines. A table's
 /// text must be UTF-8 without control characters, and every row exactly as wide as the line of names, where a trailing
 /// tab adds an empty cell that does no harm. A short row would otherwise keep the defaults of its missing cells: a row
-/// cut off, in the middle of a file or by a half-saved one, would pass for a whole one.
+/// cut off, in the middle of a file or by a half-saved one, would pass for a whole one. The last row needs no line
+/// break after it: many editors save without one. A text cut inside the last cell of a line cannot be told from a
+/// whole one, and is held only to what its rows need.
 struct Layout {
     std::vector<std::string> names;
     std::vector<std::string> faults;
-
-    /// The text stops inside a line. Every table that the game is given ends its last row with a line break, so such
-    /// a text was cut off, on the way or by a half-saved file, and its last row may look whole while every row after
-    /// it is lost. Texts written by hand may lack that line break, so it is a fault only where another text can take
-    /// the place of this one.
-    bool cutOff = false;
 };
 
 /// Makes one more row and lists its fields.
