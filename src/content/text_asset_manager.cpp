@@ -59,8 +59,10 @@ bool TextAssetManager::SetAside(const std::string& name) {
     if (!m_downloaded.erase(key)) return false;
     mLoadedAssets.erase(key);
     const std::string path = GroupPathOf(name);
-    GameLog::Error("The downloaded {} does not read. The next start fetches it again, and until then it is not used.",
-                   path);
+    GameLog::Error(
+        "The downloaded {} is of no use: it does not read, or lacks what the game needs of it. The next start "
+        "fetches it again, and until then it is not used.",
+        path);
     ResmgrNative::Instance().SetAside(Const::RES_GROUP, path);
     return true;
 }

@@ -64,7 +64,7 @@ TEST(AppDownloadedTexts, ATableThatDoesNotReadGivesWayToTheBuiltInOneAndIsFetche
             EXPECT_THAT(record, ContainsRegex("\ntables/songdata.txt\\|[^\n]*\\|17\n")) << "built in, update due";
             EXPECT_THAT(record, ContainsRegex("\ntables/HotSongData.txt\\|[^\n]*\\|2\n")) << "downloaded";
             EXPECT_EQ(ReadFile(data + "/vercache/" + kHotSongs), hotSongs);
-            EXPECT_THAT(ReadFile(data + "/log.txt").value_or(""), HasSubstr("tables/songdata.txt does not read"));
+            EXPECT_THAT(ReadFile(data + "/log.txt").value_or(""), HasSubstr("tables/songdata.txt is of no use"));
         }
     }
 }
