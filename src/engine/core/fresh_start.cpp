@@ -1,6 +1,5 @@
 #include "engine/core/fresh_start.hpp"
 
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -31,7 +30,7 @@ void Run() {
     for (const auto& reset : std::exchange(TheResets().once, {})) reset();
     // A reset may add another, such as a singleton that it makes again on its way: that one runs next time.
     const std::vector<std::function<void()>> resets = TheResets().always;
-    for (const auto& reset : std::views::reverse(resets)) reset();
+    for (auto reset = resets.rbegin(); reset != resets.rend(); ++reset) (*reset)();
 }
 
 }  // namespace engine::FreshStart
