@@ -14,8 +14,8 @@
 namespace game {
 namespace {
 
-/// The built-in song table, with one cell of the first song changed.
-std::string SongsWhoseFirst(const std::string& column, const std::string& value) {
+/// An asset folder that holds the built-in song table with one cell of the first song changed.
+std::string AssetsWhoseFirstSong(const std::string& column, const std::string& value) {
     std::string songs = *Resources::Read("Tables/songdata.txt");
     const size_t namesAt = songs.find('\n') + 1;
     const std::string_view names(songs.data() + namesAt, songs.find('\n', namesAt) - namesAt);
@@ -26,7 +26,9 @@ std::string SongsWhoseFirst(const std::string& column, const std::string& value)
     size_t cell = songs.find("\n1\t") + 1;
     for (auto skipped = cells.begin(); skipped != column_; ++skipped) cell = songs.find('\t', cell) + 1;
     const size_t end = songs.find_first_of("\t\n", cell);
-    return songs.replace(cell, end - cell, value);
+    const std::string assets = support::TemporaryFolder();
+    EXPECT_TRUE(WriteFileAtomically(assets + "/Tables/songdata.txt", songs.replace(cell, end - cell, value)));
+    return assets;
 }
 
 /// A chart of these rows, each filled out with empty cells to the width of the names: a chart from the server must be
@@ -104,9 +106,7 @@ TEST(AppSongLoadFailures, ADamagedChartOrSoundFailsBackToTheListAndIsAskedForOnc
     };
     for (const auto& damaged : cases) {
         SCOPED_TRACE(damaged.what);
-        const std::string assets = support::TemporaryFolder();
-        ASSERT_TRUE(
-            WriteFileAtomically(assets + "/Tables/songdata.txt", SongsWhoseFirst(damaged.column, damaged.value)));
+        const std::string assets = AssetsWhoseFirstSong(damaged.column, damaged.value);
         support::ContentServer server;
         server.Publish(2, {{damaged.path, damaged.bytes}});
 
@@ -117,8 +117,7 @@ TEST(AppSongLoadFailures, ADamagedChartOrSoundFailsBackToTheListAndIsAskedForOnc
 
 TEST(AppSongLoadFailures, ASoundThatDoesNotDecodeIsNoMoreAConnectionFaultInThePreview) {
     constexpr char kSound[] = "resources/sounds/remote_tune";
-    const std::string assets = support::TemporaryFolder();
-    ASSERT_TRUE(WriteFileAtomically(assets + "/Tables/songdata.txt", SongsWhoseFirst("File", "remote_tune")));
+    const std::string assets = AssetsWhoseFirstSong("File", "remote_tune");
     support::ContentServer server;
     server.Publish(2, {{kSound, Junk()}});
 
@@ -135,8 +134,7 @@ until "HintBoxWnd/Content[text=This song can't be loaded right now.]" 5
 
 TEST(AppSongLoadFailures, AWholeChartFromTheServerIsPlayed) {
     constexpr char kChart[] = "resources/notes/remote.txt";
-    const std::string assets = support::TemporaryFolder();
-    ASSERT_TRUE(WriteFileAtomically(assets + "/Tables/songdata.txt", SongsWhoseFirst("Note", "remote")));
+    const std::string assets = AssetsWhoseFirstSong("Note", "remote");
     support::ContentServer server;
     server.Publish(2, {{kChart, Chart("0\t1\tstart\n1000\t1\t\t1001\theart\n2000\t1\tend\n")}});
 
@@ -146,8 +144,7 @@ TEST(AppSongLoadFailures, AWholeChartFromTheServerIsPlayed) {
 
 TEST(AppSongLoadFailures, ACoverThatIsNoPictureIsAskedForOnceAStart) {
     constexpr char kCover[] = "resources/covers/torn.png";
-    const std::string assets = support::TemporaryFolder();
-    ASSERT_TRUE(WriteFileAtomically(assets + "/Tables/songdata.txt", SongsWhoseFirst("Cover", "torn")));
+    const std::string assets = AssetsWhoseFirstSong("Cover", "torn");
     support::ContentServer server;
     server.Publish(2, {{kCover, kErrorPage}});
 

@@ -91,25 +91,19 @@ TEST(LevelChart, AChartFromTheServerMustBeLaidOutWhole) {
 }
 
 TEST(LevelChart, AChartOfTheOlderLayoutIsCheckedLikewise) {
-    const auto row = [](int type, int path, int startTime, int lane = 0) {
-        RingData ring;
-        ring.Type = type;
-        ring.Path = path;
-        ring.StartTime = startTime;
-        ring.Line2 = lane;
-        return ring;
-    };
+    using support::RingRow;
     const struct {
         std::vector<RingData> rows;
         const char* problem;
     } cases[] = {
-        {{row(3, 2000, 0), row(1, 0, 4444, 1101), row(2, 5000, 0)}, "none"},
-        {{row(3, 2000, 0), row(1, 0, 1500), row(2, 5000, 0)}, "row 2 (1500 ms) cannot be played: it comes before"},
-        {{row(3, -20, 0)}, "its time is not a time of the song"},
-        {{row(1, 0, 10), row(4, 0, 20)}, "its type 4 is unknown"},
-        {{row(0, 0, 10)}, "its type 0 is unknown"},
-        {{row(1, 0, 10, 1234)}, "its code 1234 is unknown"},
-        {{row(1, 0, 10, 10000)}, "its code 10000 is unknown"},
+        {{RingRow(3, 2000, 0), RingRow(1, 0, 4444, 1101), RingRow(2, 5000, 0)}, "none"},
+        {{RingRow(3, 2000, 0), RingRow(1, 0, 1500), RingRow(2, 5000, 0)},
+         "row 2 (1500 ms) cannot be played: it comes before"},
+        {{RingRow(3, -20, 0)}, "its time is not a time of the song"},
+        {{RingRow(1, 0, 10), RingRow(4, 0, 20)}, "its type 4 is unknown"},
+        {{RingRow(0, 0, 10)}, "its type 0 is unknown"},
+        {{RingRow(1, 0, 10, 1234)}, "its code 1234 is unknown"},
+        {{RingRow(1, 0, 10, 10000)}, "its code 10000 is unknown"},
     };
     for (const auto& [rows, problem] : cases) {
         EXPECT_THAT(RingData::ChartProblem(rows).value_or("none"), testing::HasSubstr(problem)) << problem;

@@ -63,8 +63,7 @@ TEST(RunLoadingFlag, ASongAskedForWhileAnotherSongsSoundLoadsIsTurnedAway) {
     using Fault = support::ContentServer::Fault;
     constexpr char kAudio[] = "resources/sounds/remote";
     support::ContentServer server;
-    server.Publish(2, {{kAudio, Resources::Read("Sounds/SoundFX/calibration").value()}});
-    server.SetFault(kAudio, Fault::Silent);
+    server.PublishHeldBack(kAudio, Resources::Read("Sounds/SoundFX/calibration").value());
     playtest::Options options;
     options.preferences = {"my_is_first_start=0"};
     options.launch.settings = {"content_server=" + server.Address()};

@@ -28,6 +28,7 @@
 #include "legacy_modes/ball_runner/triggers.hpp"
 #include "playtest/driver.hpp"
 #include "screens/run/ingame_wnd.hpp"
+#include "support/tables.hpp"
 
 namespace game::ball {
 namespace {
@@ -294,21 +295,14 @@ TEST_F(BallRun, ASpeedUpIsIgnoredUntilItHasReArmed) {
 }
 
 TEST_F(BallRun, AnImportedSongIsPlayedFromItsOwnChartAndClip) {
+    using support::RingRow;
     Launch({"my_is_first_start=0"});
     driver->Play("until PrepareWnd");
 
     // A short chart in the column layout, as the import writes it, beside a clip of the player's.
-    const auto row = [](int type, int path, int start, int line2 = 0) {
-        RingData data;
-        data.Type = type;
-        data.Path = path;
-        data.StartTime = start;
-        data.Line2 = line2;
-        return data;
-    };
-    const std::vector<RingData> rows = {row(3, 2000, 0),       row(1, 0, 4200, 1101), row(1, 0, 4600, 1101),
-                                        row(1, 0, 5000, 1101), row(2, 5500, 0),       row(3, 6000, 0),
-                                        row(1, 0, 6400, 1101), row(2, 7500, 0)};
+    const std::vector<RingData> rows = {RingRow(3, 2000, 0),       RingRow(1, 0, 4200, 1101), RingRow(1, 0, 4600, 1101),
+                                        RingRow(1, 0, 5000, 1101), RingRow(2, 5500, 0),       RingRow(3, 6000, 0),
+                                        RingRow(1, 0, 6400, 1101), RingRow(2, 7500, 0)};
     ASSERT_TRUE(DIYNotesWriter::write("my_tune.txt", rows, DIYData::NotesFolder()));
     DIYData record;
     record.songName = "My Tune";

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "content/resmgr_native.hpp"
 #include "content/sound_asset_manager.hpp"
 #include "content/sound_manager.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/gui/text.hpp"
-#include "engine/storage/settings.hpp"
 #include "framework/my_data_manager.hpp"
 #include "framework/tables/song_data_manager.hpp"
 #include "gameplay/run/game_manager.hpp"
@@ -26,9 +26,18 @@ constexpr int kFreeSong = 2;
 constexpr int kAdSong = 4;
 constexpr int kDiamondOnlySong = 8;
 
+using Fault = support::ContentServer::Fault;
+
 playtest::Options ReturningPlayer() {
     playtest::Options options;
     options.preferences = {"my_is_first_start=0", "DiamondCount=5000"};
+    return options;
+}
+
+/// The same player, whose game takes its content from `server`.
+playtest::Options ReturningPlayerOf(const support::ContentServer& server) {
+    playtest::Options options = ReturningPlayer();
+    options.launch.settings = {"content_server=" + server.Address()};
     return options;
 }
 
@@ -138,16 +147,26 @@ TEST_F(ScreensSongList, ClosingBringsBackAnImportedSongAndTheBars) {
     EXPECT_FALSE(UIRoot::Instance().ResourceBar()->NeedShow());
 }
 
-TEST(ScreensSongListPreview, TheLastSongPlaysOnUntilTheChartOfTheNextHasLoaded) {
-    using Fault = support::ContentServer::Fault;
-    constexpr char kChart[] = "resources/notes/remote.txt";
-    support::ContentServer server;
-    server.Publish(2, {{kChart, Resources::Read("Notes/first_splash").value()}});
-    server.SetFault(kChart, Fault::Silent);
-    Settings::Set("content_server", server.Address());
+/// A returning player on the song list, whose server holds back its one file until it is let go. The game ends
+/// before the server does.
+struct OnTheListWithAFileHeldBack {
+    OnTheListWithAFileHeldBack(std::string file, std::string bytes) : path(std::move(file)) {
+        server.PublishHeldBack(path, std::move(bytes));
+        game.emplace(ReturningPlayerOf(server));
+        game->Play("tap PrepareWnd/SonglistBtn");
+    }
 
-    playtest::Driver game{ReturningPlayer()};
-    game.Play("tap PrepareWnd/SonglistBtn\ntap SongListWnd/NormalSongCard/PlayMusicBtn\nwait 1");
+    void LetGo() { server.SetFault(path, Fault::None); }
+
+    std::string path;
+    support::ContentServer server;
+    std::optional<playtest::Driver> game;
+};
+
+TEST(ScreensSongListPreview, TheLastSongPlaysOnUntilTheChartOfTheNextHasLoaded) {
+    OnTheListWithAFileHeldBack list("resources/notes/remote.txt", Resources::Read("Notes/first_splash").value());
+    playtest::Driver& game = *list.game;
+    game.Play("tap SongListWnd/NormalSongCard/PlayMusicBtn\nwait 1");
     const SongPtr first = GameManager::Instance().CurrentSongData();
     const SongPtr next = SongDataManager::Instance().GetItem(kFreeSong);
     ASSERT_NE(first, next);
@@ -161,7 +180,7 @@ TEST(ScreensSongListPreview, TheLastSongPlaysOnUntilTheChartOfTheNextHasLoaded) 
     game.Play("tap SongListWnd/NormalSongCard[1]/PlayMusicBtn\nwait 1");
     EXPECT_EQ(playing(), first->File) << "while the chart downloads";
 
-    server.SetFault(kChart, Fault::None);
+    list.LetGo();
     EXPECT_TRUE(game.RunUntil([&] { return playing() == next->File; }, 20));
 
     next->File = "unheard";
@@ -173,19 +192,12 @@ TEST(ScreensSongListPreview, TheLastSongPlaysOnUntilTheChartOfTheNextHasLoaded) 
 class ScreensSongListDownload : public testing::TestWithParam<const char*> {};
 
 TEST_P(ScreensSongListDownload, APreviewThatArrivesAfterLeavingIsDropped) {
-    using Fault = support::ContentServer::Fault;
-    constexpr char kAudio[] = "resources/sounds/remote";
-    support::ContentServer server;
-    server.Publish(2, {{kAudio, Resources::Read("Sounds/SoundFX/calibration").value()}});
-    server.SetFault(kAudio, Fault::Silent);
-    Settings::Set("content_server", server.Address());
-
-    playtest::Driver game{ReturningPlayer()};
-    game.Play("tap PrepareWnd/SonglistBtn");
+    OnTheListWithAFileHeldBack list("resources/sounds/remote", Resources::Read("Sounds/SoundFX/calibration").value());
+    playtest::Driver& game = *list.game;
     SongDataManager::Instance().GetItem(kFreeSong)->File = "remote";
     game.Play("tap SongListWnd/NormalSongCard[1]/PlayMusicBtn");
     game.Play(GetParam());
-    server.SetFault(kAudio, Fault::None);
+    list.LetGo();
 
     ASSERT_TRUE(game.RunUntil([] { return ResmgrNative::Instance().taskFinished(); }, 20));
     game.RunFor(0.5);

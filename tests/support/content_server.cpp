@@ -121,6 +121,11 @@ void ContentServer::SetFault(const std::string& path, Fault fault) {
     m_state->changed.notify_all();
 }
 
+void ContentServer::PublishHeldBack(const std::string& path, std::string bytes) {
+    Publish(2, {{path, std::move(bytes)}});
+    SetFault(path, Fault::Silent);
+}
+
 void ContentServer::Stop() {
     if (!m_state->thread.joinable()) return;
     {

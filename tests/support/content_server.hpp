@@ -41,6 +41,9 @@ public:
     void Publish(int version, const Files& files);
     void Serve(const std::string& path, std::string bytes);
     void SetFault(const std::string& path, Fault fault);
+
+    /// Publishes this one file as version 2, and holds it back, as `Fault::Silent` does, until its fault is lifted.
+    void PublishHeldBack(const std::string& path, std::string bytes);
     void Stop();
 
     /// The "Range" header of each request for a path so far.

@@ -9,6 +9,7 @@
 #include "engine/core/text.hpp"
 #include "engine/device/device.hpp"
 #include "framework/localisation/languages_manager.hpp"
+#include "framework/tables/ring_data.hpp"
 #include "framework/tables/table_parser.hpp"
 
 namespace support {
@@ -31,6 +32,17 @@ inline void ReplaceTable(const std::string& name, std::string_view lines) {
         if (replacements.contains(table)) return replacements.at(table);
         return engine::Resources::Read("tables/" + table);
     });
+}
+
+/// A row of a chart in the older layout: its type, its time as a path or as a start, and what stands in the middle
+/// lane.
+inline game::RingData RingRow(int type, int path, int startTime, int middleLane = 0) {
+    game::RingData row;
+    row.Type = type;
+    row.Path = path;
+    row.StartTime = startTime;
+    row.Line2 = middleLane;
+    return row;
 }
 
 }  // namespace support
