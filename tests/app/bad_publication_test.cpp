@@ -11,7 +11,7 @@
 #include "support/content_server.hpp"
 #include "support/damaged_texts.hpp"
 #include "support/engine.hpp"
-#include "support/game_process.hpp"
+#include "support/publication.hpp"
 
 // A server publishes a broken file with its right hash, and a player starts the game twice on one data folder. Each
 // start must reach a usable window and let the player preview and play songs, shop and finish a run, with nothing
@@ -21,80 +21,13 @@ namespace game {
 namespace {
 
 using support::ContentServer;
-
-constexpr char kGroup[] = "game-112";
-
-/// What the player owns before the first start, and holds in diamonds before each start: too few for anything locked.
-const std::vector<std::string> kOwned = {"--pref", "my_is_first_start=0",  "--pref", "3_IsUnLock=1",
-                                         "--pref", "HairId4_IsUnLock=1",   "--pref", "PlayerHairID=4",
-                                         "--pref", "SurferId7_IsUnLock=1", "--pref", "PlayerSurferID=7"};
-const std::vector<std::string> kWallet = {"--pref", "DiamondCount=100"};
-
-/// A player's visit: a preview, a locked song and a locked outfit that the wallet cannot pay for, the owned song
-/// played, and a run to its results in the owned hair and board. `before` comes first, in the pre-run window.
-std::string Visit(const std::string& before = "") {
-    return "until PrepareWnd 60\n"
-           "gone StartUpWnd\n" +
-           before +
-           "tap PrepareWnd/SonglistBtn\n"
-           "tap \"SongListWnd/NormalSongCard[text=Coconut Radio]/PlayMusicBtn\"\n"
-           "until \"SongListWnd/NormalSongCard[text=Coconut Radio]/Pause\"\n"
-           "tap \"SongListWnd/NormalSongCard[text=Mango Carnival]/diamondBtn\"\n"
-           "tap GetDiamondWnd/CloseBtn\n"
-           "expect pref DiamondCount 100\n"
-           "expect pref 5_IsUnLock unset\n"
-           "tap \"SongListWnd/NormalSongCard[text=Mirror Ball Sundae]/playBtn\"\n"
-           "gone SongListWnd\n"
-           "expect text PrepareWnd/SongNameTxt \"Mirror Ball Sundae\"\n"
-           "tap PrepareWnd/SkinBtn\n"
-           "tap StoreWnd/Content/1\n"
-           "tap StoreWnd/DiamondButton\n"
-           "tap GetDiamondWnd/CloseBtn\n"
-           "expect pref DiamondCount 100\n"
-           "expect pref SkinId2_IsUnLock unset\n"
-           "tap StoreWnd/CloseButton\n"
-           "gone StoreWnd\n"
-           "tap PrepareWnd/StartBtn\n"
-           "until Rider/HairBob\n"
-           "until Rider/BoardRocket\n"
-           "pilot on\n"
-           "until SettlementWnd 200\n"
-           "expect pref 3_IsUnLock 1\n"
-           "expect pref HairId4_IsUnLock 1\n"
-           "expect pref SurferId7_IsUnLock 1\n";
-}
-
-/// Plays two starts on one data folder against the server, and checks after each how often `path` was asked for.
-void PlayTwoStarts(ContentServer& server, const std::string& path, const std::string& script,
-                   const std::vector<std::string>& firstStart = {}) {
-    const std::string data = support::TemporaryFolder();
-    for (size_t start = 1; start <= 2; ++start) {
-        SCOPED_TRACE(fmt::format("start {}", start));
-        std::vector<std::string> arguments = {"--set", "content_server=" + server.Address()};
-        if (start == 1) arguments.insert(arguments.end(), firstStart.begin(), firstStart.end());
-        arguments.insert(arguments.end(), kWallet.begin(), kWallet.end());
-        const support::GameExit game = support::PlayInOwnProcess(data, script, arguments);
-        EXPECT_EQ(game.status, 0) << game.output;
-        if (!path.empty()) {
-            EXPECT_EQ(server.RangesAsked(path).size(), start) << path << " is asked for again at each start";
-        }
-    }
-}
+using support::kGroup;
+using support::kOwned;
+using support::PlayTwoStarts;
+using support::ShippedText;
+using support::Visit;
 
 // Tables
-
-/// The tables that ship in the group that a server can replace, from the built-in manifest.
-std::vector<std::string> ShippedTables() {
-    const std::string manifest =
-        engine::ReadFile(engine::Resources::ShareFolder() + "/content/" + kGroup + ".ver.txt").value_or("");
-    std::vector<std::string> tables;
-    for (const std::string_view line : engine::Split(manifest, "\n")) {
-        if (!line.starts_with("tables/")) continue;
-        const std::string file(line.substr(0, line.find('|')));
-        tables.push_back(file.substr(7, file.size() - 7 - 4));
-    }
-    return tables;
-}
 
 /// What makes the game read a table that is read only in some languages or channels. A stored channel is kept only
 /// while the table of channels is the one seen last, so that one's fingerprint (its names and weights) goes with it.
@@ -118,12 +51,6 @@ struct TableCase {
 
 void PrintTo(const TableCase& tried, std::ostream* out) { *out << tried.damage << " " << tried.table; }
 
-std::string ShippedText(const std::string& table) {
-    const std::string path =
-        fmt::format("{}/content/{}/tables/{}.txt", engine::Resources::ShareFolder(), kGroup, table);
-    return engine::ReadFile(path).value_or("");
-}
-
 /// Every damage on the tables that the run and the song list stand on, and a few on each other table, so that every
 /// table and every damage is tried without the whole matrix. A damage that would change nothing in a table is passed
 /// over.
@@ -133,7 +60,7 @@ std::vector<TableCase> TableCases() {
     const auto& damages = support::TableDamages();
     std::vector<TableCase> cases;
     size_t next = 0;
-    for (const std::string& table : ShippedTables()) {
+    for (const std::string& table : support::ShippedTables()) {
         const std::string text = ShippedText(table);
         const bool all = std::ranges::count(everyDamage, table) > 0;
         size_t taken = 0;
@@ -181,10 +108,6 @@ constexpr char kChart[] = "resources/notes/remote_tide.txt";
 constexpr char kSound[] = "resources/sounds/remote_tide";
 constexpr char kCover[] = "resources/covers/remote_tide.png";
 
-std::string Generated(const std::string& file) {
-    return engine::ReadFile(engine::Resources::ShareFolder() + "/generated/" + file).value_or("");
-}
-
 /// The built-in song table in which the fourth song is free and new: its chart, sound and cover only the server has.
 std::string SongsWithARemoteOne() {
     const std::string songs =
@@ -199,9 +122,9 @@ std::string SongsWithARemoteOne() {
 
 ContentServer::Files RemoteSong() {
     return {{std::string(kGroup) + "/tables/songdata.txt", SongsWithARemoteOne()},
-            {kChart, Generated("Notes/first_splash.txt")},
-            {kSound, Generated("Sounds/Songs/first_splash.ogg")},
-            {kCover, Generated("Sprites/Store/hair_buns.png")}};
+            {kChart, support::Generated("Notes/first_splash.txt")},
+            {kSound, support::Generated("Sounds/Songs/first_splash.ogg")},
+            {kCover, support::Generated("Sprites/Store/hair_buns.png")}};
 }
 
 /// Tries the remote song twice in the start: the player is told it could not be loaded, not that there is no
