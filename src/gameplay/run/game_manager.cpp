@@ -109,6 +109,7 @@ void GameManager::InitCurrentSongData(SongPtr song) {
     PauseGame = false;
     if (!MyDataManager::FirstStart) RunWindows::Get().Open(RunWindow::Download);
     RunWindows::Get().Close(RunWindow::Prepare);
+    RunWindows::Get().Close(RunWindow::Guide);
     GameController::Instance().ClearAllDatas();
     DiamondTotalThisSong = 0;
 
