@@ -134,6 +134,8 @@ TEST_F(DiyImport, AnyReadableFileBecomesTheCurrentSongAndAnyOtherGivesAToast) {
         {"empty.mp3", write(""), "unable_to_find_mp3_file"},
         {"words.ogg", write("These words are no song."), "unable_to_find_mp3_file"},
         {"short.opus", save(Song(20, 48000), support::kOpus), "over_30_seconds"},
+        {"hour-long mix.wav", save(Recording(60 * 60, 1000, 1)), "over_30_minutes"},
+        {"hour-long mix.mp3", save(Recording(60 * 60, 8000, 1), support::kMp3), "over_30_minutes"},
         {"silence.wav", save(Recording(40)), "diy_no_beat"},
         // Beats in the first eight seconds alone are charted, but leave no room for a level.
         {"early beats.wav", save(earlyBeats), "diy_no_beat"},
