@@ -54,15 +54,18 @@ constexpr char kErrorPage[] =
     "<!DOCTYPE html>\n<html>\n<head><title>502 Bad Gateway</title></head>\n<body>\n"
     "<h1>Bad Gateway</h1>\n</body>\n</html>\n";
 
+enum class Start { Later, First };
+
 /// Plays the whole game in processes of its own, as a player would, and answers whether every step held and no engine
 /// fault was logged. What went wrong is in the test's output.
-testing::AssertionResult Plays(const std::string& script, const std::string& assets, const std::string& server) {
+testing::AssertionResult Plays(const std::string& script, const std::string& assets, const std::string& server,
+                               Start start = Start::Later) {
     const std::string folder = support::TemporaryFolder();
     EXPECT_TRUE(WriteFileAtomically(folder + "/steps.play", script));
     const std::string command = fmt::format(
-        "'{0}/../../bin/playtest' --data-dir '{1}/data' --assets '{2}' --pref my_is_first_start=0 "
+        "'{0}/../../bin/playtest' --data-dir '{1}/data' --assets '{2}' {4} "
         "--out '{1}' --set content_server={3} '{1}/steps.play' > '{1}/output.txt' 2>&1",
-        Resources::ShareFolder(), folder, assets, server);
+        Resources::ShareFolder(), folder, assets, server, start == Start::First ? "" : "--pref my_is_first_start=0");
     if (std::system(command.c_str()) == 0) return testing::AssertionSuccess();
     return testing::AssertionFailure() << ReadFile(folder + "/output.txt").value_or("(no output)");
 }
@@ -140,6 +143,30 @@ TEST(AppSongLoadFailures, AWholeChartFromTheServerIsPlayed) {
 
     EXPECT_TRUE(Plays("until PrepareWnd\ntap PrepareWnd/StartBtn\nuntil SettlementWnd 60\n", assets, server.Address()));
     EXPECT_EQ(server.RangesAsked(kChart).size(), 1u);
+}
+
+TEST(AppSongLoadFailures, AFirstLevelThatCannotBeBuiltLeavesANewPlayerAListThatPlaysTheNextSong) {
+    // A road kind whose template is no road piece passes every check of the tables and the chart, and fails only once
+    // the level is being laid, with the pre-run window and the guide already open.
+    const std::string assets = support::TemporaryFolder();
+    const std::string roads = *Resources::Read("tables/road.txt") + "9\tGamePrefab/Road/Ramp\t\tramp\t0\n";
+    ASSERT_TRUE(WriteFileAtomically(assets + "/tables/road.txt", roads));
+    ASSERT_TRUE(
+        WriteFileAtomically(assets + "/Notes/first_splash.txt", Chart("0\t9\tstart\n1000\t9\t\t1001\n2000\t9\tend\n")));
+    support::ContentServer server;
+
+    constexpr char kFirstStart[] = R"(
+until "HintBoxWnd/Content[text=This song can't be loaded right now.]"
+until SongListWnd
+gone GuideWnd
+gone PrepareWnd
+tap "SongListWnd/NormalSongCard[text=Coconut Radio]/playBtn"
+tap GuideWnd/StartBtn
+until IngameWnd
+wait 0.5
+expect pref my_is_first_start 0
+)";
+    EXPECT_TRUE(Plays(kFirstStart, assets, server.Address(), Start::First));
 }
 
 TEST(AppSongLoadFailures, ACoverThatIsNoPictureIsAskedForOnceAStart) {

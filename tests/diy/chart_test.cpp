@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "diy/chart/basic_controller.hpp"
 #include "diy/chart/chart_edits.hpp"
 #include "diy/chart/chart_generator.hpp"
@@ -141,7 +143,7 @@ protected:
     const Recording m_drums = Recording(30, 44100, 1).AddHitsEvery(1);
 };
 
-TEST_F(DiyChartController, AChartIsWrittenAndOutlivesFailedImportsOfItsName) {
+TEST_F(DiyChartController, AChartIsWrittenOutlivesAClipOfItsNameTooShortAndGoesWithAnyOther) {
     const std::string name = "100% \"песня\" #1";
     EXPECT_TRUE(DIYNotesWriter::isWriting) << "up until a first chart is written";
     ASSERT_EQ(Chart(m_drums, name), ChartState::Written);
@@ -155,8 +157,10 @@ TEST_F(DiyChartController, AChartIsWrittenAndOutlivesFailedImportsOfItsName) {
     for (int i = 0; i < 28; ++i) EXPECT_EQ(RingDataManager::GetStartTime(*rows[i]), 2033 + 1000 * i);
 
     EXPECT_EQ(Chart(Recording(29.99, 44100, 1).AddHitsEvery(1), name), ChartState::TooShort);
-    EXPECT_EQ(Chart(Recording(31, 44100, 1), name), ChartState::TooFewOnsets);
     EXPECT_EQ(Stored(name), first);
+    // A clip long enough takes the name, and a chart that was another file's is no level for it.
+    EXPECT_EQ(Chart(Recording(31, 44100, 1), name), ChartState::TooFewOnsets);
+    EXPECT_FALSE(Stored(name));
     DIYNotesWriter::isWriting = false;
     EXPECT_EQ(Chart(m_drums, std::string(255, 'x')), ChartState::WriteFailed);
     EXPECT_TRUE(DIYNotesWriter::isWriting) << "a failed write leaves it up";
@@ -205,6 +209,29 @@ TEST_F(DiyChartController, AClipTooShortIsToldToThePlayerWhoeverAsked) {
     EXPECT_LT(at("1323000      duan     1470"), at("NewSong Start 0ms")) << "the clip's length comes first";
     EXPECT_NE(at("NewSong Start 0ms"), log.lines.end());
     RunWindows::Install(std::make_unique<RunWindows>());
+}
+
+TEST_F(DiyChartController, TheFolderIsMadeAndAnOldChartRemovedBeforeTheAnalysisIsAwaited) {
+    std::filesystem::remove_all(DataFolder::Path("DIYNotes"));
+    for (const std::string& made :
+         {"add to path :         " + DataFolder::Path("DIYNotes"), std::string("exist again.txt")}) {
+        SCOPED_TRACE(made);
+        const support::LogCapture log;
+        const auto state = Begin(m_drums, "again");
+        // Line numbers in the log; the number of lines if it has none.
+        const auto madeAt = [&] { return std::ranges::find(log.lines, made) - log.lines.begin(); };
+        const auto waitedAt = [&] {
+            return std::ranges::find_if(log.lines,
+                                        [](const std::string& line) { return line.starts_with("NewSong"); }) -
+                   log.lines.begin();
+        };
+        ASSERT_TRUE(support::RunUntil([&] { return madeAt() < std::ssize(log.lines); }));
+        EXPECT_TRUE(FolderExists(DataFolder::Path("DIYNotes")));
+        EXPECT_FALSE(Stored("again"));
+        Finish(*state);
+        EXPECT_EQ(*state, ChartState::Written);
+        EXPECT_LT(madeAt(), waitedAt());
+    }
 }
 
 TEST_F(DiyChartController, ACutFileCountsForWhatItHolds) {

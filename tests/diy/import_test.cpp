@@ -134,6 +134,8 @@ TEST_F(DiyImport, AnyReadableFileBecomesTheCurrentSongAndAnyOtherGivesAToast) {
         {"empty.mp3", write(""), "unable_to_find_mp3_file"},
         {"words.ogg", write("These words are no song."), "unable_to_find_mp3_file"},
         {"short.opus", save(Song(20, 48000), support::kOpus), "over_30_seconds"},
+        {"hour-long mix.wav", save(Recording(60 * 60, 1000, 1)), "over_30_minutes"},
+        {"hour-long mix.mp3", save(Recording(60 * 60, 8000, 1), support::kMp3), "over_30_minutes"},
         {"silence.wav", save(Recording(40)), "diy_no_beat"},
         // Beats in the first eight seconds alone are charted, but leave no room for a level.
         {"early beats.wav", save(earlyBeats), "diy_no_beat"},
@@ -200,35 +202,38 @@ TEST_F(DiyImport, ANewerImportEndsAnOlderOne) {
     EXPECT_FALSE(IsStored("older"));
 }
 
-TEST_F(DiyImport, ASongWhoseFileIsGoneGivesAToastAndTheGameGoesBack) {
-    const std::string gone = Save("gone.wav", Song(40));
-    ASSERT_TRUE(Import(gone));
-    ASSERT_TRUE(Import(Save("kept.wav", Song(40))));
-    std::filesystem::remove(gone);
+TEST_F(DiyImport, ASongWhoseFileIsGoneOrNoLongerReadsSaysSoAloneAndTheGameGoesBackAtOnce) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> spoil;
+    } cases[] = {
+        {"gone", [](const std::string& path) { std::filesystem::remove(path); }},
+        {"spoilt", [](const std::string& path) { ASSERT_TRUE(WriteFileAtomically(path, "not a sound")); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string path = Save(std::string(test.name) + ".wav", Song(40));
+        ASSERT_TRUE(Import(path));
+        ASSERT_TRUE(Import(Save("kept.wav", Song(40))));
+        test.spoil(path);
 
-    driver->Play(
-        "tap PrepareWnd/SonglistBtn\ntap SongListWnd/MySongs\ntap \"SongListWnd/DIYSongCard[text=gone]/PlayBtn\"");
-    ASSERT_TRUE(driver->RunUntil([] { return ShowsToast("unable_to_find_mp3_file"); }, 20));
-    ASSERT_TRUE(driver->RunUntil([] { return IsReady("kept"); }, 20));
-    EXPECT_FALSE(FileExists(DIYData::NotesFolder() + "/gone.txt"));
+        driver->Play("tap PrepareWnd/SonglistBtn\ntap SongListWnd/MySongs\ntap \"SongListWnd/DIYSongCard[text=" +
+                     std::string(test.name) + "]/PlayBtn\"");
+        ASSERT_TRUE(driver->RunUntil([] { return ShowsToast("unable_to_find_mp3_file"); }, 2));
+        // A file of the player's own has nothing to do with the connection.
+        bool blamesTheNetwork = false;
+        const auto watch = [&] { blamesTheNetwork = blamesTheNetwork || ShowsToast("network_failed"); };
+        EXPECT_TRUE(driver->RunUntil([&] { return watch(), IsReady("kept"); }, 20));
+        driver->RunUntil([&] { return watch(), false; }, 3);
+        EXPECT_FALSE(blamesTheNetwork);
+        EXPECT_FALSE(FileExists(DIYData::NotesFolder() + "/" + test.name + ".txt"));
+    }
 }
 
 TEST_F(DiyImport, AnImportedChartIsNamedInTheLogBeforeAndAfterItIsTaken) {
     const support::LogCapture log;
     ASSERT_TRUE(Import(Save("named.wav", Song(40))));
     EXPECT_EQ(std::ranges::count(log.lines, "m_currentSongData.Note:named"), 2);
-}
-
-TEST_F(DiyImport, ASongWhoseFileNoLongerReadsGivesUpAtOnce) {
-    const std::string spoilt = Save("spoilt.wav", Song(40));
-    ASSERT_TRUE(Import(spoilt));
-    const SongPtr song = GameManager::Instance().CurrentSongData();
-    ASSERT_TRUE(Import(Save("kept.wav", Song(40))));
-    ASSERT_TRUE(WriteFileAtomically(spoilt, "not a sound"));
-
-    GameManager::Instance().InitCurrentSongData(song);
-    ASSERT_TRUE(driver->RunUntil([] { return ShowsToast("network_failed"); }, 2));
-    EXPECT_TRUE(driver->RunUntil([] { return IsReady("kept"); }, 20));
 }
 
 TEST_F(DiyImport, AnImportedSongIsListedByItsWholeName) {

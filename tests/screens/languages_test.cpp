@@ -116,6 +116,7 @@ TEST(ScreensWords, TheTextsThatTheCodeShowsByItselfAreInTheTable) {
     std::vector<std::string> keys = {"network_failed",
                                      "storage_not_enough",
                                      "unable_to_find_mp3_file",
+                                     "over_30_minutes",
                                      "progress_not_saved",
                                      "guanggao_shangxian",
                                      "diy_tanchuang",

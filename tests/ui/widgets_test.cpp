@@ -20,9 +20,16 @@ TEST_F(UiWidgets, ALongPressCountsByItsMode) {
         double heldSeconds;
         bool slidesOff;
         int least, most;
-    } cases[] = {{"DownTimeOutOnce", 3, false, 1, 1}, {"DownTimeOutOnce", 0.5, false, 0, 0},
-                 {"PointerUp", 1.2, false, 1, 1},     {"PointerUp", 0.5, false, 0, 0},
-                 {"PointerUp", 1.2, true, 0, 0},      {"DownTimeOutRepert", 1.5, false, 28, 32}};
+        int framesPerSecond = 60;
+    } cases[] = {{"DownTimeOutOnce", 3, false, 1, 1},
+                 {"DownTimeOutOnce", 0.5, false, 0, 0},
+                 {"PointerUp", 1.2, false, 1, 1},
+                 {"PointerUp", 0.5, false, 0, 0},
+                 {"PointerUp", 1.2, true, 0, 0},
+                 {"DownTimeOutRepert", 1.5, false, 28, 32},
+                 // A frame of 1/30 s runs as two logic steps, and is still one frame.
+                 {"DownTimeOutRepert", 1.5, false, 14, 16, 30},
+                 {"DownTimeOutOnce", 3, false, 1, 1, 30}};
     for (const auto& press : cases) {
         SceneObject& button = Show("{Rect: {size: 200}, ButtonPlusLong: {activeType: " + press.mode + "}}");
         int count = 0;
@@ -30,12 +37,15 @@ TEST_F(UiWidgets, ALongPressCountsByItsMode) {
 
         const Vec2 end = press.slidesOff ? Vec2{10, 10} : kMiddle;
         Input::PostPointerButton(kMiddle, true);
-        support::RunSeconds(press.heldSeconds);
+        for (int frame = 0; frame < press.heldSeconds * press.framesPerSecond; ++frame) {
+            engine::RunFrame(1.0 / press.framesPerSecond);
+        }
         Input::PostPointerMove(end);
         support::RunFrames();
         Input::PostPointerButton(end, false);
         support::RunSeconds(2);
-        EXPECT_TRUE(count >= press.least && count <= press.most) << press.mode << " counted " << count;
+        EXPECT_TRUE(count >= press.least && count <= press.most)
+            << press.mode << " at " << press.framesPerSecond << " fps counted " << count;
         DestroyNow(&button);
     }
 }
@@ -136,9 +146,12 @@ children: [{name: Words, Rect: {size: 150}, Image: }]
 
     words.SetSize({300, 50});
     support::RunFrames();
-    const float start = words.AnchoredPosition().x;
-    for (int frame = 0; frame < 10; ++frame) engine::RunFrame(1.0 / 144);
-    EXPECT_FLOAT_EQ(words.AnchoredPosition().x, start - 20) << "two pixels a frame, however short";
+    // A frame of 1/30 s runs as two logic steps.
+    for (const double frameSeconds : {1.0 / 144, 1.0 / 30}) {
+        const float start = words.AnchoredPosition().x;
+        for (int frame = 0; frame < 10; ++frame) engine::RunFrame(frameSeconds);
+        EXPECT_FLOAT_EQ(words.AnchoredPosition().x, start - 20) << "two pixels a frame of " << frameSeconds << " s";
+    }
 
     Vec2 reach{};
     for (int frame = 0; frame < 200; ++frame) {

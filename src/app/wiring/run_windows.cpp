@@ -83,6 +83,10 @@ public:
     }
 
     void ReturnToSongList() override {
+        // A level that failed while being built has the pre-run window, and on a first start the guide, open over
+        // it: the guide's mask would take every tap meant for the list.
+        GuideWnd::CloseIfOpen();
+        PrepareWnd::CloseIfOpen();
         SearchWnd::CloseIfOpen();
         SongListWnd::CloseIfOpen();
         GlobalFunc::OpenWnd<SongListWnd>();

@@ -21,11 +21,18 @@ namespace {
 
 constexpr double kShortestClipSeconds = 30;
 
-bool WriteChart(const std::string& fileName, std::span<const RingData> chart) {
+/// Once the clip is known to be long enough, and before its analysis is awaited: a chart of the same name belongs to
+/// the file that had the name before, and must not be taken for this clip's should it give none.
+void ClearPlaceForChart(const std::string& fileName) {
     const std::string folder = DIYData::NotesFolder();
-    if (!FolderExists(folder)) Log::Info("add to path :         " + folder);
-    if (FileExists(folder + "/" + fileName)) Log::Info("exist " + fileName);
-    return DIYNotesWriter::write(fileName, chart, folder);
+    if (!FolderExists(folder)) {
+        Log::Info("add to path :         " + folder);
+        CreateFolders(folder);
+    }
+    if (const std::string file = folder + "/" + fileName; FileExists(file)) {
+        Log::Info("exist " + fileName);
+        RemoveFile(file);
+    }
 }
 
 }  // namespace
@@ -80,6 +87,8 @@ Routine BasicController::CreatePoint(AudioClipPtr clip) {
         co_return Finish(ChartState::TooShort);
     }
 
+    const std::string fileName = clip->Name() + ".txt";
+    ClearPlaceForChart(fileName);
     const double waitStart = WallClock::SinceStartup();
     while (!analyser.SongLoaded()) co_await NextFrame{};
     // The whole wait in milliseconds: its milliseconds alone would read a wait of 2.5 s as 500.
@@ -92,7 +101,8 @@ Routine BasicController::CreatePoint(AudioClipPtr clip) {
     }
 
     co_await NextFrame{};
-    Finish(WriteChart(clip->Name() + ".txt", chart) ? ChartState::Written : ChartState::WriteFailed);
+    const bool written = DIYNotesWriter::write(fileName, chart, DIYData::NotesFolder());
+    Finish(written ? ChartState::Written : ChartState::WriteFailed);
 }
 
 void BasicController::Finish(ChartState state) {

@@ -97,6 +97,10 @@ Routine GlobalFunc::loadSong(std::string path) {
     const AudioClipLoad load("file://" + path);
     while (!load.Done()) co_await NextFrame{};
     const AudioClipPtr clip = load.Clip();
+    if (load.TooLong()) {
+        GameLog::Error("{0} is longer than a song may be", path);
+        co_return EndWithoutSong("over_30_minutes");
+    }
     if (!clip) {
         GameLog::Error("{0} cannot be read as audio", path);
         co_return EndWithoutSong("unable_to_find_mp3_file");

@@ -17,17 +17,24 @@ AudioClip::AudioClip(std::string name, std::string bytes, Format format)
     : m_name(std::move(name)), m_bytes(std::move(bytes)), m_format(format) {}
 
 AudioClipPtr AudioClip::FromBytes(std::string name, std::string bytes) {
-    const auto format = AudioDecoder::Probe(bytes);
-    if (!format) return nullptr;
-    auto clip = std::make_shared<const AudioClip>(std::move(name), std::move(bytes), *format);
-    return clip->Length() <= kLongestSeconds ? clip : nullptr;
+    return OpenBytes(std::move(name), std::move(bytes)).clip;
 }
 
-AudioClipPtr AudioClip::FromFile(const std::string& path) {
+AudioClip::Opening AudioClip::OpenBytes(std::string name, std::string bytes) {
+    const auto format = AudioDecoder::Probe(bytes);
+    if (!format) return {};
+    auto clip = std::make_shared<const AudioClip>(std::move(name), std::move(bytes), *format);
+    if (clip->Length() > kLongestSeconds) return {.tooLong = true};
+    return {.clip = std::move(clip)};
+}
+
+AudioClipPtr AudioClip::FromFile(const std::string& path) { return OpenFile(path).clip; }
+
+AudioClip::Opening AudioClip::OpenFile(const std::string& path) {
     const auto size = FileSize(path);
-    if (!size || *size > kLargestFileBytes) return nullptr;
+    if (!size || *size > kLargestFileBytes) return {};
     auto bytes = ReadFile(path);
-    return bytes ? FromBytes(StemOf(path), std::move(*bytes)) : nullptr;
+    return bytes ? OpenBytes(StemOf(path), std::move(*bytes)) : Opening{};
 }
 
 AudioClipPtr AudioClip::Load(std::string_view resourceName) {

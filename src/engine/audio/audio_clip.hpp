@@ -26,11 +26,19 @@ public:
         int64_t frames = 0;
     };
 
+    /// A clip, or none; `tooLong` tells a sound longer than `kLongestSeconds` from what is no sound at all.
+    struct Opening {
+        AudioClipPtr clip;
+        bool tooLong = false;
+    };
+
     /// Null for what is not audio, is empty or is too long.
     static AudioClipPtr FromBytes(std::string name, std::string bytes);
+    static Opening OpenBytes(std::string name, std::string bytes);
 
     /// Named after the file, without its extension. This reads the whole file: see `AudioClipLoad`.
     static AudioClipPtr FromFile(const std::string& path);
+    static Opening OpenFile(const std::string& path);
 
     /// A built-in resource, named after the last part of its name. Null if there is none.
     static AudioClipPtr Load(std::string_view resourceName);

@@ -5,6 +5,7 @@
 namespace engine {
 
 AudioClipLoad::AudioClipLoad(const std::string& path)
-    : m_job([this, file = PathOfFileUrl(path).value_or(path)](const auto&) { m_clip = AudioClip::FromFile(file); }) {}
+    : m_job([this, file = PathOfFileUrl(path).value_or(path)](const auto&) { m_opening = AudioClip::OpenFile(file); }) {
+}
 
 }  // namespace engine

@@ -18,11 +18,14 @@ public:
 
     bool Done() const { return m_job.Done(); }
 
-    /// Null until it is done, and if the file is missing or cannot be decoded.
-    AudioClipPtr Clip() const { return Done() ? m_clip : nullptr; }
+    /// Null until it is done, and if the file is missing, cannot be decoded or is too long.
+    AudioClipPtr Clip() const { return Done() ? m_opening.clip : nullptr; }
+
+    /// Done, and the file is a sound, but longer than a clip may be.
+    bool TooLong() const { return Done() && m_opening.tooLong; }
 
 private:
-    AudioClipPtr m_clip;
+    AudioClip::Opening m_opening;
     BackgroundJob m_job;
 };
 

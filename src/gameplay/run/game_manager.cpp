@@ -53,8 +53,9 @@ bool LongEnoughSince(std::string_view asked, const LocalTime& today) {
     return days + (earlierMonth ? 30 : 0) > 2;
 }
 
-/// A key of the localised texts.
+/// A key of the localised texts, or null when there is nothing more to say.
 const char* ReasonFor(GameManager::LoadFailure why) {
+    if (why == GameManager::LoadFailure::Told) return nullptr;
     if (why == GameManager::LoadFailure::Content) return "song_load_failed";
     return GlobalFunc::IsFreeDiskSpace() ? "network_failed" : "storage_not_enough";
 }
@@ -109,6 +110,7 @@ void GameManager::InitCurrentSongData(SongPtr song) {
     PauseGame = false;
     if (!MyDataManager::FirstStart) RunWindows::Get().Open(RunWindow::Download);
     RunWindows::Get().Close(RunWindow::Prepare);
+    RunWindows::Get().Close(RunWindow::Guide);
     GameController::Instance().ClearAllDatas();
     DiamondTotalThisSong = 0;
 
@@ -129,7 +131,7 @@ void GameManager::LoadFailAndBack(bool isAuto, LoadFailure why) {
     const SongPtr last = LastSongData();
     if (failed) failed->IsPlay = false;
     m_isLoadAndEnterGame = false;
-    if (isAuto) RunWindows::Get().Toast(UILocalization::Name(ReasonFor(why)));
+    if (const char* reason = ReasonFor(why); isAuto && reason) RunWindows::Get().Toast(UILocalization::Name(reason));
     GameScene::Instance().StopCheckLoaded();
 
     // Going back to the very song that failed would fail again, for ever.

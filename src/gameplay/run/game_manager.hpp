@@ -38,8 +38,9 @@ public:
     /// Starts loading a song, in place of whatever is loaded or loading.
     void InitCurrentSongData(SongPtr song);
 
-    /// Why a load was given up: the files did not come, or they came and no level could be made of them.
-    enum class LoadFailure { Network, Content };
+    /// Why a load was given up: the files did not come, or they came and no level could be made of them, or the loader
+    /// has already told the player.
+    enum class LoadFailure { Network, Content, Told };
 
     /// Gives up a load, for the previous song or else the song list. With `isAuto` the player is told why.
     void LoadFailAndBack(bool isAuto, LoadFailure why = LoadFailure::Network);

@@ -160,8 +160,9 @@ Routine GameScene::CheckLoaded() {
 }
 
 GameManager::LoadFailure GameScene::AudioFailure() const {
-    const bool arrived =
-        !m_currentSongData->IsDIY() && SoundAssetManager::Instance().IsUnusable(m_currentSongData->File);
+    // An imported song's file is the player's own, and the sound loader has said that it cannot be read.
+    if (m_currentSongData->IsDIY()) return LoadFailure::Told;
+    const bool arrived = SoundAssetManager::Instance().IsUnusable(m_currentSongData->File);
     return arrived ? LoadFailure::Content : LoadFailure::Network;
 }
 

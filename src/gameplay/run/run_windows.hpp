@@ -52,7 +52,8 @@ public:
     /// A load begins. The song list stops taking taps and fades out, or else the results close; the search fades out.
     virtual void DismissMenus() {}
 
-    /// No song could be loaded: a fresh song list fades in, and the download and start-up windows close.
+    /// No song could be loaded: a fresh song list fades in, and the windows of the load (download, start-up, pre-run
+    /// and guide) close.
     virtual void ReturnToSongList() {}
 
     /// Opens the song list, hidden.

@@ -1,6 +1,7 @@
 #include "ui/widgets/button_plus_long.hpp"
 
 #include "engine/core/time.hpp"
+#include "engine/host/run_frame.hpp"
 
 namespace game {
 
@@ -45,8 +46,11 @@ void ButtonPlusLong::OnPointerExit(const PointerEvent& event) {
 void ButtonPlusLong::Update(float dt) {
     ButtonPlusKey::Update(dt);
     if (activeType == LongClickActive::PointerUp || !HeldLongEnough()) return;
+    // The repeat counts drawn frames, however many logic steps a long one runs as.
+    if (FramesRun() == m_pressedInFrame) return;
 
     if (activeType == LongClickActive::DownTimeOutOnce) m_downTime.reset();
+    m_pressedInFrame = FramesRun();
     Press();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "ui/widgets/button_plus_key.hpp"
@@ -33,6 +34,7 @@ private:
     LongClickActive activeType = LongClickActive::DownTimeOutOnce;
     Bindings m_onLongClick;
     std::optional<double> m_downTime;
+    std::int64_t m_pressedInFrame = -1;
 };
 
 }  // namespace game

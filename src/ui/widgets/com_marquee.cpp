@@ -1,5 +1,6 @@
 #include "engine/gui/graphic.hpp"
 #include "engine/gui/size_fitter.hpp"
+#include "engine/host/run_frame.hpp"
 #include "framework/prelude.hpp"
 
 namespace game {
@@ -21,6 +22,9 @@ private:
     void Update(float) override {
         if (m_stale) Measure();
         if (m_overhang < 0) return;
+        // A long frame runs as several logic steps, and the speed is by the drawn frame.
+        if (FramesRun() == m_movedInFrame) return;
+        m_movedInFrame = FramesRun();
 
         GuiRect& box = graphic->Box();
         const float x = box.AnchoredPosition().x + m_direction * speed;
@@ -64,6 +68,7 @@ private:
     bool m_stale = true;
     float m_overhang = -1;
     float m_direction = -1;
+    std::int64_t m_movedInFrame = -1;
 };
 
 }  // namespace
