@@ -26,13 +26,9 @@ if(TEMPOTIDE_SANITIZERS)
     add_link_options(-fsanitize=${TEMPOTIDE_SANITIZERS})
 endif()
 
-find_program(CCACHE ccache)
-if(CCACHE)
-    # With relative paths, every checkout on the machine shares one cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
-endif()
-
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
-endif()
+# ccache and mold, which only make rebuilds quicker, are looked for on each compile and link (cmake/compile and
+# cmake/link), not here: the commands stay the same whether or not they are installed, so that their arrival with the
+# tests' packages does not build a player's game again. With relative paths, every checkout shares one cache.
+set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+                                ${PROJECT_SOURCE_DIR}/cmake/compile)
+set(CMAKE_CXX_LINKER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/link)

@@ -1,0 +1,35 @@
+# glob_files(VARIABLE [RECURSE] PATTERN...) lists the files that match, as file(GLOB) or file(GLOB_RECURSE) would, and
+# has the build configured again once a folder searched has changed: a file added to a folder, taken from it or renamed
+# in it changes the folder's time. It stands in for CONFIGURE_DEPENDS, whose check runs in every build, searches every
+# folder again and says so each time, even in a build with nothing to do.
+function(glob_files variable)
+    cmake_parse_arguments(PARSE_ARGV 1 arg RECURSE "" "")
+    set(files)
+    set(folders)
+    foreach(pattern IN LISTS arg_UNPARSED_ARGUMENTS)
+        cmake_path(ABSOLUTE_PATH pattern BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+        if(arg_RECURSE)
+            file(GLOB_RECURSE found ${pattern})
+        else()
+            file(GLOB found ${pattern})
+        endif()
+        list(APPEND files ${found})
+
+        # The folder above the first wildcard, and every folder below it that the pattern could reach.
+        string(REGEX REPLACE "/[^/]*[][*?].*$" "" base ${pattern})
+        list(APPEND folders ${base})
+        string(LENGTH ${base} length)
+        string(SUBSTRING ${pattern} ${length} -1 rest)
+        if(arg_RECURSE OR rest MATCHES "[][*?].*/")
+            file(GLOB_RECURSE below LIST_DIRECTORIES true ${base}/*)
+            foreach(entry IN LISTS below)
+                if(IS_DIRECTORY ${entry})
+                    list(APPEND folders ${entry})
+                endif()
+            endforeach()
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${folders})
+    set(${variable} ${files} PARENT_SCOPE)
+endfunction()
