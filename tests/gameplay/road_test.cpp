@@ -299,7 +299,7 @@ TEST_F(LevelRoad, ABarTakesARiderAtTheEdgeOfItsMouthToTheMiddleInOneStep) {
 
 constexpr char kLanesChart[] = "0¦1¦start\n1000¦1¦end\n1500¦7¦start\n4000¦7¦end\n4500¦1¦start\n5000¦1¦end";
 
-TEST_F(LevelRoad, TheFastestFlickCrossesTheLanesAndStoppingShortFallsBetweenThem) {
+TEST_F(LevelRoad, TheFastestFlickCrossesTheLanesAndOneDraggedBackOverTheGapFallsThere) {
     Load(kLanesChart);
     StartRun();
     Steer(-1);
@@ -309,7 +309,10 @@ TEST_F(LevelRoad, TheFastestFlickCrossesTheLanesAndStoppingShortFallsBetweenThem
     EXPECT_NEAR(RiderAt().x, 1, 0.001);
     ASSERT_TRUE(deaths.empty());
 
+    // Thrown back, the rider is brought over the gap again once the push is spent, and comes down there.
     Steer(0.7f);
+    RunToMoment(3.05);
+    Steer(0);
     ASSERT_FALSE(RunToEnd());
     EXPECT_EQ(deaths, std::vector<std::string>{"waterChannelSingle"});
     Revive();
@@ -322,10 +325,12 @@ TEST_F(LevelRoad, ACrossingThatLandsOnTheOtherStripIsNotThrownBack) {
     StartRun();
     Steer(-1);
     RunToMoment(1.8);
-    // Stopped just past the near strip, the push carries the rider onto the far one.
     Steer(-0.4f);
+    // Once the push is spent, the rider is brought back over the far strip before it comes down.
+    RunToMoment(2.35);
+    Steer(0.6f);
     RunToMoment(2.8);
-    EXPECT_NEAR(RiderAt().x, 0.6, 0.05);
+    EXPECT_NEAR(RiderAt().x, 0.6, 0.001);
     ASSERT_TRUE(deaths.empty());
 
     // Once it has left the strip, steering into it throws again.
@@ -333,18 +338,25 @@ TEST_F(LevelRoad, ACrossingThatLandsOnTheOtherStripIsNotThrownBack) {
     RunToMoment(3);
     Steer(0.3f);
     RunToMoment(3.8);
-    EXPECT_NEAR(RiderAt().x, -0.7, 0.05);
+    EXPECT_EQ(RiderAt().x, -1);
     Steer(-1);
     EXPECT_TRUE(RunToEnd());
 }
 
-/// Drags across the road at that many units a second, for that long or until the rider dies.
-void SteerAt(playtest::Driver& driver, float unitsPerSecond, double seconds) {
+/// Drags that far across the road (to +x if positive) at that many units a second, on a game that runs at that many
+/// frames a second, or until the rider dies.
+void Drag(playtest::Driver& driver, float distance, float unitsPerSecond, double framesPerSecond = 60) {
     PlayerMove& mover = *QV::PlayerManager::Instance().CurrentPlayer->playerMove;
-    for (int frame = 0; frame < seconds * 60 && !mover.isDead; ++frame) {
-        mover.NormalDrag(unitsPerSecond / 60 / mover.DragSensitive);
+    const long frames = std::max(1L, std::lround(std::abs(distance) / unitsPerSecond * framesPerSecond));
+    for (long frame = 0; frame < frames && !mover.isDead; ++frame) {
+        mover.NormalDrag(distance / static_cast<float>(frames) / mover.DragSensitive);
         driver.RunFrame();
     }
+}
+
+/// Drags across the road at that many units a second, for that long or until the rider dies.
+void SteerAt(playtest::Driver& driver, float unitsPerSecond, double seconds) {
+    Drag(driver, unitsPerSecond * static_cast<float>(seconds), std::abs(unitsPerSecond));
 }
 
 /// How the rider comes to stand on a strip, where, and how fast it then steers back towards the gap.
@@ -365,10 +377,12 @@ TEST_P(LevelStrip, ARiderStandingOnAStripIsThrownOnceItHeadsForTheGap) {
     Load(kLanesChart);
     StartRun();
     if (fromACrossing) {
-        // Stopped just past the near strip, the push carries the rider onto the far one.
+        // Brought back over the far strip once the push is spent.
         Steer(-landsAt * 5 / 3);
         RunToMoment(1.8);
         Steer(-landsAt * 2 / 3);
+        RunToMoment(2.35);
+        Steer(landsAt);
     } else {
         Steer(landsAt);
     }
@@ -387,6 +401,67 @@ INSTANTIATE_TEST_SUITE_P(FromEitherLane, LevelStrip,
                          testing::Values(StripLanding{false, 0.6f, -0.3f}, StripLanding{false, -0.6f, 0.3f},
                                          StripLanding{false, 0.7f, -4}, StripLanding{false, -0.7f, 4},
                                          StripLanding{true, 0.6f, -0.3f}, StripLanding{true, -0.6f, 0.3f}));
+
+/// A rider lands on the lanes at `landsAt` and drags `distance` towards the other lane at `speed`, then lets go.
+struct LaneCrossing {
+    double framesPerSecond;
+    float landsAt, distance, speed;
+    /// Where the rider is once the strip has had its say; NaN if it dies in the gap.
+    float endsAt;
+};
+
+std::ostream& operator<<(std::ostream& out, const LaneCrossing& crossing) {
+    return out << crossing.framesPerSecond << " fps, landed at " << crossing.landsAt << ", " << crossing.distance
+               << " units at " << crossing.speed << " u/s";
+}
+
+/// Every way of heading for the other lane, from both lanes and at both frame rates.
+std::vector<LaneCrossing> LaneCrossings() {
+    constexpr float kDies = std::numeric_limits<float>::quiet_NaN();
+    std::vector<LaneCrossing> crossings;
+    for (const double fps : {30.0, 60.0}) {
+        for (const float side : {1.0f, -1.0f}) {
+            // Landed anywhere outside the gap, the finger goes on for a second, far past the other lane.
+            for (const float landsAt : {0.42f, 0.45f, 0.5f, 0.55f, 0.6f, 0.7f, 1.0f}) {
+                for (const float speed : {1.0f, 4.0f, 10.0f, 20.0f}) {
+                    crossings.push_back({fps, side * landsAt, speed, speed, -side});
+                }
+            }
+            // A nudge from the middle of a lane: short of the strip, the rider stays where it is put.
+            for (const float nudge : {0.2f, 0.26f, 0.34f, 0.42f}) {
+                crossings.push_back({fps, side, nudge, 4, nudge < 0.25f ? side * (1 - nudge) : -side});
+            }
+            for (const float speed : {1.0f, 20.0f}) crossings.push_back({fps, side, 0.3f, speed, -side});
+        }
+        crossings.push_back({fps, 0, 0, 0, kDies});
+    }
+    return crossings;
+}
+
+class LevelLanes : public LevelFixture, public testing::WithParamInterface<LaneCrossing> {};
+
+TEST_P(LevelLanes, ARiderHeadingForTheOtherLaneIsCarriedOntoItAndOnlyALandingInTheGapDies) {
+    const LaneCrossing& crossing = GetParam();
+    Load(kLanesChart, crossing.framesPerSecond);
+    StartRun();
+    Steer(crossing.landsAt);
+    RunToMoment(1.8);
+    if (std::isnan(crossing.endsAt)) {
+        EXPECT_EQ(deaths, std::vector<std::string>{"waterChannelSingle"});
+        return;
+    }
+    ASSERT_EQ(RiderAt().x, crossing.landsAt) << "thrown by landing";
+    ASSERT_TRUE(deaths.empty());
+
+    Drag(*driver, crossing.landsAt > 0 ? -crossing.distance : crossing.distance, crossing.speed,
+         crossing.framesPerSecond);
+    driver->RunFor(0.7);
+    ASSERT_TRUE(deaths.empty()) << "fell into the gap at " << RiderAt().x;
+    EXPECT_NEAR(RiderAt().x, crossing.endsAt, 0.001);
+    EXPECT_TRUE(RunToEnd());
+}
+
+INSTANTIATE_TEST_SUITE_P(OnTheShippedLanes, LevelLanes, testing::ValuesIn(LaneCrossings()));
 
 TEST_F(LevelRoad, ACrossingCutShortByTheEndOfTheLanesDoesNotKill) {
     Load(kLanesChart);
