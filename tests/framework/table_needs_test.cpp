@@ -193,7 +193,8 @@ const Damage kDamages[] = {
     {"the key column renamed", [](auto& text, auto& table) { return Renamed(text, table.key); }},
     {"the key column left out", [](auto& text, auto& table) { return WithoutColumn(text, table.key); }},
     // A region named twice is served by its later row.
-    {"a key twice", [](auto& text, auto& table) { return table.key == "Region" ? "" : text + LinesOf(text).at(2) + "\n"; }},
+    {"a key twice",
+     [](auto& text, auto& table) { return table.key == "Region" ? "" : text + LinesOf(text).at(2) + "\n"; }},
     {"a number below 0", [](auto& text, auto& table) { return WithCell(text, table.negative, "-5"); }},
     {"a huge number", [](auto& text, auto& table) { return WithCell(text, table.huge, "99999999"); }},
     {"a cell of 100 kB",
@@ -308,7 +309,9 @@ TEST_F(FrameworkTableNeeds, ARowMayLackItsLastCellsUnlessTheGameNeedsOneOfThemAn
     // the run-out's has a last column that every row needs: its multiplier.
     const Damage forms[] = {
         {"the first row's last cell left out",
-         [](auto& text, auto&) { return WithFirstRow(text, [](std::string row) { return row.substr(0, row.rfind('\t')); }); }},
+         [](auto& text, auto&) {
+             return WithFirstRow(text, [](std::string row) { return row.substr(0, row.rfind('\t')); });
+         }},
         {"the last row's last cell left out", [](auto& text, auto&) { return text.substr(0, text.rfind('\t')); }},
         {"a note beyond the names",
          [](auto& text, auto&) { return WithFirstRow(text, [](std::string row) { return row + "\tsee me"; }); }},
@@ -321,7 +324,8 @@ TEST_F(FrameworkTableNeeds, ARowMayLackItsLastCellsUnlessTheGameNeedsOneOfThemAn
             Download(table.name, form.make(BuiltIn(table.name), table));
             support::LogCapture log;
             EXPECT_EQ(table.rowsRead(), builtInRows);
-            const bool refused = table.name == "GameEndConfig" && std::string_view(form.what) != "a note beyond the names";
+            const bool refused =
+                table.name == "GameEndConfig" && std::string_view(form.what) != "a note beyond the names";
             EXPECT_EQ(m_setAside, refused ? 1 : 0);
             EXPECT_EQ(log.Contains("has no cell for bet"), refused);
         }
@@ -352,10 +356,12 @@ TEST_F(FrameworkTableNeeds, ValuesThatTheGameGivesAMeaningOrThatNothingReadsAreT
     } cases[] = {
         // Other tags show none; the speed is carried.
         {Of<SongData>("songdata", "", "", ""),
-         support::TableText("SongId¦SortId¦Name¦Note¦File¦UnlockType¦UnlockNum¦RightUpTag¦RunSpeed\n1¦1¦A¦a¦a¦0¦0¦3¦500")},
+         support::TableText(
+             "SongId¦SortId¦Name¦Note¦File¦UnlockType¦UnlockNum¦RightUpTag¦RunSpeed\n1¦1¦A¦a¦a¦0¦0¦3¦500")},
         // 0 or less: the model stays.
         {Of<ModelData>("model", "", "", ""), WithCell(BuiltIn("model"), "delayDes", "-1")},
-        {Of<RewardData>("RewardData", "", "", ""), WithCell(WithCell(BuiltIn("RewardData"), "scale", "-2"), "y", "5000")},
+        {Of<RewardData>("RewardData", "", "", ""),
+         WithCell(WithCell(BuiltIn("RewardData"), "scale", "-2"), "y", "5000")},
         {Of<ActorClothData>("ActorCloth", "", "", ""), WithCell(BuiltIn("ActorCloth"), "Node", "")},
         // Its one reader tints white.
         {Of<ActorHairColorData>("ActorHairColor", "", "", ""), WithCell(BuiltIn("ActorHairColor"), "Color", "sea")},
@@ -417,7 +423,6 @@ TEST_F(FrameworkTableNeeds, AChannelsVariantOfATableThatOthersNameKeepsTheRowsOf
     EXPECT_EQ(RoadDataManager::Instance().GetAllCount(), static_cast<int>(road.size()) - 2);
     EXPECT_EQ(RoadDataManager::Instance().GetAllItem().back()->RoadType, "channel_lanes");
     EXPECT_THAT(m_setAsideNames, testing::IsEmpty());
-
 }
 
 TEST_F(FrameworkTableNeeds, AChannelsVariantWithoutAShippedRowOfTheTableItReplacesIsRefusedForThatTable) {
