@@ -37,9 +37,10 @@ bool GivesBuiltInText(const std::string& name);
 /// What a table's text shows besides its rows: the names of its columns, what is wrong with its text, and the rows
 /// whose width differs from the line of names. A table's text must be UTF-8 without control characters, with no cell
 /// over 1 kB. A row may be shorter than the line of names, as an editor saves a row whose last cells are empty: its
-/// missing cells keep their defaults, and each reader decides which cells a row must not lack (`TableNeeds`). Cells
-/// beyond the names are ignored. The last row needs no line break after it: many editors save without one. A text cut
-/// inside the last cell of a line cannot be told from a whole one, and is held only to what its rows need.
+/// missing cells keep their defaults, and each reader decides which cells a row must not lack (`TableNeeds`) and what
+/// to make of cells beyond the names, which a table's reader ignores. The last row needs no line break after it: many
+/// editors save without one. A text cut inside the last cell of a line cannot be told from a whole one, and is held
+/// only to what its rows need.
 struct Layout {
     /// A row with fewer cells than names: its line, from 1, and how many cells it has.
     struct ShortRow {
