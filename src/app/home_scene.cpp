@@ -1,5 +1,7 @@
 #include "app/home_scene.hpp"
 
+#include <algorithm>
+
 #include "app/main_script.hpp"
 #include "content/text_asset_manager.hpp"
 #include "content/update_helper.hpp"
@@ -51,7 +53,11 @@ void HomeScene::OnAwake() {
 }
 
 Routine HomeScene::LoadAllTables() {
-    const std::vector<std::string> names = ReadTableList();
+    // Those that the group publishes beside the game's own are read too: a channel may name one in place of another.
+    std::vector<std::string> names = ReadTableList();
+    for (std::string& published : TextAssetManager::PublishedBeyondBuiltIn()) {
+        if (std::ranges::find(names, published) == names.end()) names.push_back(std::move(published));
+    }
     m_tablesPending = static_cast<int>(names.size());
 
     // A table that fails counts as done too: the loader has logged it, and its manager will be empty.

@@ -1,5 +1,6 @@
 #include "content/text_asset_manager.hpp"
 
+#include "content/manifests/ver_info.hpp"
 #include "content/resmgr_native.hpp"
 #include "engine/core/resources.hpp"
 #include "framework/const.hpp"
@@ -65,6 +66,21 @@ bool TextAssetManager::SetAside(const std::string& name) {
         path);
     ResmgrNative::Instance().SetAside(Const::RES_GROUP, path);
     return true;
+}
+
+std::vector<std::string> TextAssetManager::PublishedBeyondBuiltIn() {
+    constexpr std::string_view kFolder = "tables/", kExtension = ".txt";
+    std::vector<std::string> names;
+    const VerInfo* group = ResmgrNative::Instance().verLocal.FindGroup(Const::RES_GROUP);
+    if (!group) return names;
+    for (const auto& file : group->listfiles()) {
+        const std::string_view path = file->name;
+        if (file->builtIn || !file->IsPresent() || !path.starts_with(kFolder) || !path.ends_with(kExtension) ||
+            path.find('/', kFolder.size()) != std::string_view::npos)
+            continue;
+        names.emplace_back(path.substr(kFolder.size(), path.size() - kFolder.size() - kExtension.size()));
+    }
+    return names;
 }
 
 void TextAssetManager::UpdateFiles(const std::vector<std::string>& resList) {

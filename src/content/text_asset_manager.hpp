@@ -32,6 +32,9 @@ public:
     /// start fetches it again. False if the table was not a download.
     bool SetAside(const std::string& name);
 
+    /// The tables on the device that the group lists and the game does not ship, such as a channel's variant of one.
+    static std::vector<std::string> PublishedBeyondBuiltIn();
+
     /// Downloads tables into the cache without touching the version record.
     void UpdateFiles(const std::vector<std::string>& resList);
 

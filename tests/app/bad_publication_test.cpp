@@ -74,6 +74,22 @@ std::vector<TableCase> TableCases() {
     return cases;
 }
 
+/// Whether the damage leaves a form of the table that the game reads as its format says, which is then taken and not
+/// asked for again: the visit must hold all the same.
+bool ReadsAsASaneTable(const std::string& table, const std::string& damage) {
+    // Cells beyond the names are ignored.
+    if (damage == "ExtraCells") return true;
+    // A region named twice is served by its later row.
+    if (damage == "DuplicateKeys") return table.starts_with("config");
+    // Only the ids of hot songs matter, and the damage leaves them.
+    if (table == "HotSongData") return damage == "HugeNumbers" || damage == "NegativeNumbers";
+    // Rows short only of cells that no need names: the road's first half holds its ids and templates, the row cut in
+    // the middle of the backgrounds keeps its id and level, and that of the rewards its level, kind and what it gives.
+    if (damage == "MissingCells") return table == "road";
+    if (damage == "CutMidRow") return table == "BackgroundData" || table == "RewardData";
+    return false;
+}
+
 class AppBadPublication : public testing::TestWithParam<TableCase> {};
 
 TEST_P(AppBadPublication, ADamagedTableLeavesTheGamePlayableAndIsFetchedAgain) {
@@ -93,8 +109,9 @@ TEST_P(AppBadPublication, ADamagedTableLeavesTheGamePlayableAndIsFetchedAgain) {
     // The texts of the screens are read from the copy that ships with the game alone, so a download of them is never
     // used and never set aside: it is not asked for again.
     const bool neverRead = table == "Languages";
-    PlayTwoStarts(server, neverRead ? "" : path, Visit(), firstStart);
-    if (neverRead) {
+    const bool taken = neverRead || ReadsAsASaneTable(table, damage);
+    PlayTwoStarts(server, taken ? "" : path, Visit(), firstStart);
+    if (taken) {
         EXPECT_EQ(server.RangesAsked(path).size(), 1u);
     }
 }

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/core/resources.hpp"
 #include "engine/core/text.hpp"
 #include "framework/tables/actor_data.hpp"
@@ -59,7 +61,7 @@ const std::vector<Shipped>& ShippedTables() {
         Of<SongData>("songdata_es", "SongId", "UnlockNum", "BPM"),
         Of<SongData>("songdata_pt", "SongId", "SortId", "RoadColor"),
         Of<SongData>("songdata_ru", "SongId", "TryStart", "UnlockNum"),
-        Of<SongData>("HotSongData", "SongId", "UnlockNum", "UnlockType"),
+        Of<HotSongData>("HotSongData", "SongId", "SongId", ""),
         Of<SongConfig>("config", "Region", "HotList", ""),
         Of<SongConfig>("config_xinwanfa", "Region", "DailyList", ""),
         Of<ActorData>("ActorData", "Id", "LockNum", "Radius"),
@@ -68,11 +70,11 @@ const std::vector<Shipped>& ShippedTables() {
         Of<ActorHairColorData>("ActorHairColor", "Id", "Id", ""),
         Of<ActorSurferData>("ActorSurfer", "Id", "LockNum", "LockType"),
         Of<BackgroundData>("BackgroundData", "background_id", "lv", "lv"),
-        Of<RewardData>("RewardData", "lv", "amount", "scale"),
+        Of<RewardData>("RewardData", "lv", "amount", "amount"),
         Of<GameEndConfigData>("GameEndConfig", "Id", "Charm", "bet"),
         Of<RoadData>("road", "RoadId", "IsLink", "RoadId"),
         Of<ItemData>("item", "ItemId", "Model", "ItemNum"),
-        Of<ModelData>("model", "id", "delayDes", "delayDes"),
+        Of<ModelData>("model", "id", "id", "delayDes"),
         Of<GlobalData>("Global", "id", "value", "value"),
         Of<ChannelData>("Channel", "Id", "Percent", "PercentOldUser"),
     };
@@ -149,12 +151,6 @@ std::string Renamed(const std::string& text, const std::string& column) {
     return Joined(lines);
 }
 
-/// The text up to the last tab of the first row, as a download or a save that stopped there leaves it.
-std::string CutInTheFirstRow(const std::string& text) {
-    const size_t row = text.find('\n', text.find('\n') + 1) + 1;
-    return text.substr(0, text.rfind('\t', text.find('\n', row)));
-}
-
 std::string WithFirstRow(const std::string& text, const std::function<std::string(std::string)>& change) {
     auto lines = LinesOf(text);
     lines.at(2) = change(lines[2]);
@@ -188,7 +184,6 @@ const Damage kDamages[] = {
          return "<!DOCTYPE html>\n<html><head><title>502 Bad Gateway</title></head>\n<body>\n<h1>Bad Gateway</h1>\n"
                 "</body></html>\n";
      }},
-    {"a text cut in its first row", [](auto& text, auto&) { return CutInTheFirstRow(text); }},
     {"an empty text", [](auto&, auto&) { return ""; }},
     {"random bytes", [](auto&, auto&) { return RandomBytes(); }},
     {"the line of names alone",
@@ -197,25 +192,20 @@ const Damage kDamages[] = {
      }},
     {"the key column renamed", [](auto& text, auto& table) { return Renamed(text, table.key); }},
     {"the key column left out", [](auto& text, auto& table) { return WithoutColumn(text, table.key); }},
-    {"a key twice", [](auto& text, auto&) { return text + LinesOf(text).at(2) + "\n"; }},
+    // A region named twice is served by its later row.
+    {"a key twice",
+     [](auto& text, auto& table) { return table.key == "Region" ? "" : text + LinesOf(text).at(2) + "\n"; }},
     {"a number below 0", [](auto& text, auto& table) { return WithCell(text, table.negative, "-5"); }},
     {"a huge number", [](auto& text, auto& table) { return WithCell(text, table.huge, "99999999"); }},
     {"a cell of 100 kB",
      [](auto& text, auto&) {
          return WithFirstRow(text, [](std::string row) { return row + std::string(100'000, 'a'); });
      }},
-    {"a cell too many",
-     [](auto& text, auto&) { return WithFirstRow(text, [](std::string row) { return row + "\tx"; }); }},
-    {"a text cut inside its last line", [](auto& text, auto&) { return text.substr(0, text.rfind('\t')); }},
     {"a setting that the game reads left out",
      [](auto& text, auto& table) {
          auto lines = LinesOf(text);
          lines.erase(lines.begin() + 3);
          return table.name == "Global" ? Joined(lines) : "";
-     }},
-    {"a cell too few",
-     [](auto& text, auto&) {
-         return WithFirstRow(text, [](std::string row) { return row.substr(0, row.rfind('\t')); });
      }},
     {"Latin-1 text",
      [](auto& text, auto&) { return WithFirstRow(text, [](std::string row) { return row + "Beyonc\xE9"; }); }},
@@ -245,9 +235,26 @@ protected:
         TableParser::SetTextRejection([](const std::string&) { return false; });
     }
 
+    /// Serves these texts as downloads, each until it is put aside, and the built-in texts for every other name.
+    void Publish(std::map<std::string, std::string> texts) {
+        m_published = std::move(texts);
+        m_setAsideNames.clear();
+        TableParser::SetTextSource([this](const std::string& table) -> std::optional<std::string> {
+            if (m_published.contains(table)) return m_published.at(table);
+            return Resources::Read("tables/" + table);
+        });
+        TableParser::SetTextRejection([this](const std::string& table) {
+            if (m_published.erase(table) == 0) return false;
+            m_setAsideNames.push_back(table);
+            return true;
+        });
+    }
+
     std::string m_name;
     std::string m_damaged;
     int m_setAside = 0;
+    std::map<std::string, std::string> m_published;
+    std::vector<std::string> m_setAsideNames;
 };
 
 TEST_F(FrameworkTableNeeds, EveryBuiltInTableHoldsWhatTheGameNeeds) {
@@ -295,6 +302,136 @@ TEST_F(FrameworkTableNeeds, ADamagedDownloadIsPutAsideForTheBuiltInTable) {
             EXPECT_THAT(log.faults, testing::IsEmpty());
         }
     }
+}
+
+TEST_F(FrameworkTableNeeds, ARowMayLackItsLastCellsUnlessTheGameNeedsOneOfThemAndCellsBeyondTheNamesAreIgnored) {
+    // As an editor saves a row whose last cells are empty, or a note typed beside a row. Of the shipped tables, only
+    // the run-out's has a last column that every row needs: its multiplier.
+    const Damage forms[] = {
+        {"the first row's last cell left out",
+         [](auto& text, auto&) {
+             return WithFirstRow(text, [](std::string row) { return row.substr(0, row.rfind('\t')); });
+         }},
+        {"the last row's last cell left out", [](auto& text, auto&) { return text.substr(0, text.rfind('\t')); }},
+        {"a note beyond the names",
+         [](auto& text, auto&) { return WithFirstRow(text, [](std::string row) { return row + "\tsee me"; }); }},
+    };
+    for (const Shipped& table : ShippedTables()) {
+        Download("", "");
+        const size_t builtInRows = table.rowsRead();
+        for (const Damage& form : forms) {
+            SCOPED_TRACE(table.name + ", " + form.what);
+            Download(table.name, form.make(BuiltIn(table.name), table));
+            support::LogCapture log;
+            EXPECT_EQ(table.rowsRead(), builtInRows);
+            const bool refused =
+                table.name == "GameEndConfig" && std::string_view(form.what) != "a note beyond the names";
+            EXPECT_EQ(m_setAside, refused ? 1 : 0);
+            EXPECT_EQ(log.Contains("has no cell for bet"), refused);
+        }
+    }
+
+    // A column added and left empty in the rows before it; a row short of its price.
+    Download("songdata", support::TableText("SongId¦SortId¦Name¦Note¦File¦UnlockType¦UnlockNum¦TryStart¦TryEnd\n"
+                                            "1¦1¦A¦a¦a¦0¦0\n2¦2¦B¦b¦b¦1¦300¦5¦9"));
+    Named<SongData> songs("songdata");
+    songs.Reload();
+    EXPECT_EQ(m_setAside, 0);
+    ASSERT_EQ(songs.GetAllCount(), 2);
+    EXPECT_EQ(songs.GetItem(1)->TryEnd, 0) << "the row's default";
+    EXPECT_EQ(songs.GetItem(2)->TryEnd, 9);
+
+    Download("songdata", support::TableText("SongId¦SortId¦Name¦Note¦File¦UnlockType¦UnlockNum\n"
+                                            "1¦1¦A¦a¦a¦0¦0\n2¦2¦B¦b¦b¦1"));
+    support::LogCapture log;
+    Named<SongData>("songdata").Reload();
+    EXPECT_EQ(m_setAside, 1);
+    EXPECT_TRUE(log.Contains("line 4 has no cell for UnlockNum"));
+}
+
+TEST_F(FrameworkTableNeeds, ValuesThatTheGameGivesAMeaningOrThatNothingReadsAreTaken) {
+    const struct {
+        Shipped table;
+        std::string text;
+    } cases[] = {
+        // Other tags show none; the speed is carried.
+        {Of<SongData>("songdata", "", "", ""),
+         support::TableText(
+             "SongId¦SortId¦Name¦Note¦File¦UnlockType¦UnlockNum¦RightUpTag¦RunSpeed\n1¦1¦A¦a¦a¦0¦0¦3¦500")},
+        // 0 or less: the model stays.
+        {Of<ModelData>("model", "", "", ""), WithCell(BuiltIn("model"), "delayDes", "-1")},
+        {Of<RewardData>("RewardData", "", "", ""),
+         WithCell(WithCell(BuiltIn("RewardData"), "scale", "-2"), "y", "5000")},
+        {Of<ActorClothData>("ActorCloth", "", "", ""), WithCell(BuiltIn("ActorCloth"), "Node", "")},
+        // Its one reader tints white.
+        {Of<ActorHairColorData>("ActorHairColor", "", "", ""), WithCell(BuiltIn("ActorHairColor"), "Color", "sea")},
+        {Of<ActorData>("ActorData", "", "", ""), WithCell(BuiltIn("ActorData"), "NeedReviewRotate", "2")},
+        // No flow reads the hot songs but by their ids.
+        {Of<HotSongData>("HotSongData", "", "", ""), support::TableText("SongId\n1\n3")},
+    };
+    for (const auto& sane : cases) {
+        SCOPED_TRACE(sane.table.name);
+        Download(sane.table.name, sane.text);
+        support::LogCapture log;
+        EXPECT_EQ(sane.table.rowsRead(), LinesOf(sane.text).size() - 2);
+        EXPECT_EQ(m_setAside, 0);
+    }
+    // Still refused: a key that is no id.
+    Download("HotSongData", support::TableText("SongId\n1\n-3"));
+    Of<HotSongData>("HotSongData", "", "", "").rowsRead();
+    EXPECT_EQ(m_setAside, 1);
+}
+
+TEST_F(FrameworkTableNeeds, ARegionNamedTwiceIsServedByItsLaterRow) {
+    Download("config", support::TableText("Region¦DailyList¦HotList\nEnglish¦1¦1|2\nSpanish¦2¦2\nEnglish¦3¦3|1"));
+    EXPECT_EQ(SongConfigManager::Instance().GetItem("English")->HotList, "3|1");
+    EXPECT_EQ(m_setAside, 0);
+}
+
+/// A channel whose players read these tables in place of the shipped ones.
+std::string ChannelRenaming(const std::string& pairs) {
+    return support::TableText("Id¦Name¦Percent¦table\n1¦standard¦1¦" + pairs);
+}
+
+TEST_F(FrameworkTableNeeds, AChannelsVariantOfTheSettingsHoldsWhatItChangesOverTheShippedOnes) {
+    Publish({{"Channel", ChannelRenaming("Global;Global_b")},
+             {"Global_b", support::TableText("id¦name¦value\n1¦RoadSpeed¦3\n2¦DiamondRate¦40")}});
+    const GlobalDataManager& settings = GlobalDataManager::Instance();
+    EXPECT_THAT(m_setAsideNames, testing::IsEmpty());
+    EXPECT_EQ(settings.GetValue("RoadSpeed", "5"), "3");
+    EXPECT_EQ(settings.GetValue("DiamondRate", "10"), "40");
+    EXPECT_EQ(settings.GetValue("DG_DragRotation", "45"), "100") << "the shipped setting, not the code's default";
+}
+
+TEST_F(FrameworkTableNeeds, AChannelsVariantOfNoUseLeavesTheShippedSettingsNotTheCodesDefaults) {
+    Publish({{"Channel", ChannelRenaming("Global;Global_b")},
+             {"Global_b", support::TableText("id¦name¦value\n1¦RoadSpeed¦3000")}});
+    support::LogCapture log;
+    const GlobalDataManager& settings = GlobalDataManager::Instance();
+    EXPECT_THAT(m_setAsideNames, testing::ElementsAre("Global_b"));
+    EXPECT_EQ(settings.GetValue("RoadSpeed", "5"), "2");
+    EXPECT_EQ(settings.GetValue("DG_DragRotation", "45"), "100");
+    EXPECT_TRUE(log.Contains("Table Global_b gives no rows; Global, which it stands in for, is read instead."));
+}
+
+TEST_F(FrameworkTableNeeds, AChannelsVariantOfATableThatOthersNameKeepsTheRowsOfTheOneItReplaces) {
+    const std::vector<std::string> road = LinesOf(BuiltIn("road"));
+    std::vector<std::string> changed = road;
+    changed.back() = ReplaceAll(changed.back(), "\tlinked_lanes\t", "\tchannel_lanes\t");
+    ASSERT_NE(changed.back(), road.back());
+    Publish({{"Channel", ChannelRenaming("road;road_b")}, {"road_b", Joined(changed)}});
+    EXPECT_EQ(RoadDataManager::Instance().GetAllCount(), static_cast<int>(road.size()) - 2);
+    EXPECT_EQ(RoadDataManager::Instance().GetAllItem().back()->RoadType, "channel_lanes");
+    EXPECT_THAT(m_setAsideNames, testing::IsEmpty());
+}
+
+TEST_F(FrameworkTableNeeds, AChannelsVariantWithoutAShippedRowOfTheTableItReplacesIsRefusedForThatTable) {
+    const std::vector<std::string> road = LinesOf(BuiltIn("road"));
+    Publish({{"Channel", ChannelRenaming("road;road_b")}, {"road_b", Joined({road.begin(), road.end() - 1})}});
+    support::LogCapture log;
+    EXPECT_EQ(RoadDataManager::Instance().GetAllCount(), static_cast<int>(road.size()) - 2);
+    EXPECT_THAT(m_setAsideNames, testing::ElementsAre("road_b"));
+    EXPECT_TRUE(log.Contains("of the table that ships with the game"));
 }
 
 TEST_F(FrameworkTableNeeds, ATableThatOthersNameKeepsEveryShippedRow) {

@@ -37,7 +37,6 @@ void ActorData::Needs(TableNeeds<ActorData>& needs) {
     needs.Text(&ActorData::Name, 100).Text(&ActorData::IconImage, 100);
     needs.Positive(&ActorData::Radius, 10).Within(&ActorData::HeightOffset, -10, 10);
     needs.Within(&ActorData::DiamondAddPercent, 0, 1000);
-    needs.OneOf(&ActorData::NeedReviewRotate, {0, 1}).OneOf(&ActorData::IconNeedChangeSize, {0, 1});
     needs.Row([](const ActorData& row, size_t) -> std::optional<std::string> {
         if (HasTemplate("Player/" + row.Model)) return std::nullopt;
         return "names no template \"Player/" + row.Model + "\"";

@@ -36,9 +36,10 @@ constexpr std::pair<std::string_view, std::string_view> kRenamedTemplates[] = {
     {"Player_2", "GamePrefab/Player/"},
 };
 
-/// A renamed table must be one the game can read, and a renamed template one that exists: the game would otherwise
-/// read an empty song list, or lose its rider, for every player of the channel. A name that the game does not rename
-/// is left alone, as an unknown column is.
+/// A renamed table must be one the game can read, shipped or published by the group beside the others (the start-up
+/// reads those before it checks this table), and a renamed template one that exists: the game would otherwise read an
+/// empty song list, or lose its rider, for every player of the channel. A name that the game does not rename is left
+/// alone, as an unknown column is.
 std::optional<std::string> RenamesToNothing(const ChannelData& row) {
     for (const auto& [name, replacement] : ParsePairs(row.table)) {
         if (!TableParser::HasText(replacement))

@@ -80,6 +80,7 @@ void GlobalData::Fields(FieldList& fields) { fields("id", id)("name", name)("val
 std::string GlobalDataManager::TableName() const { return GlobalFunc::GetTabeleForChannel("Global"); }
 
 std::string GlobalDataManager::GetValue(const std::string& name, const std::string& defind) const {
+    if (!mNameGroups.contains(name) && m_beneath.contains(name)) return m_beneath.at(name)->value;
     return Lookup(mNameGroups, name, defind);
 }
 
@@ -96,6 +97,8 @@ int GlobalDataManager::GetInt(const std::string& name, int defind) const {
 void GlobalDataManager::BuildIndexes() {
     GroupedTableManager::BuildIndexes();
     mNameGroups = IndexByName(&GlobalData::name);
+    if (TableName() == NameBeforeChannel()) return;
+    for (const auto& row : ReadRowsOf(NameBeforeChannel())) m_beneath.emplace(row->name, row);
 }
 
 }  // namespace game

@@ -4,9 +4,10 @@
 
 namespace game {
 
-/// A tuning value that the game reads, and the numbers it may be. A table must hold every one: a row lost from a
-/// download would otherwise leave its reader to a default unseen. A table that is kept all the same, lacking one,
-/// leaves that reader to its own default.
+/// A tuning value that the game reads, and the numbers it may be. The table "Global" must hold every one: a row lost
+/// from a download would otherwise leave its reader to a default unseen. A channel's variant of it holds only the
+/// values it changes, and the rest are read from "Global". A table that is kept all the same, lacking one, leaves
+/// that reader to its own default.
 struct Tuning {
     enum class Kind { Float, Int };
 
@@ -36,8 +37,10 @@ struct GlobalData final : ITableItem {
 class GlobalDataManager final : public GroupedTableManager<GlobalData, GlobalDataManager> {
 public:
     std::string TableName() const override;
+    std::string NameBeforeChannel() const override { return "Global"; }
 
-    /// The row's text; without such a row, a warning and `defind`, the reader's default.
+    /// The row's text: the channel's variant's, else that of "Global" beneath it; without such a row, a warning and
+    /// `defind`, the reader's default.
     std::string GetValue(const std::string& name, const std::string& defind) const;
     std::string GetValue(int id, const std::string& defind) const;
 
@@ -50,6 +53,9 @@ public:
 
 private:
     void BuildIndexes() override;
+
+    /// For a channel's variant, the rows of "Global" by name; empty otherwise.
+    std::map<std::string, std::shared_ptr<GlobalData>> m_beneath;
 };
 
 }  // namespace game

@@ -68,11 +68,13 @@ struct GameEndConfigData final : ITableItem {
 class RoadDataManager final : public GroupedTableManager<RoadData, RoadDataManager> {
 public:
     std::string TableName() const override;
+    std::string NameBeforeChannel() const override { return "road"; }
 };
 
 class ItemDataManager final : public GroupedTableManager<ItemData, ItemDataManager> {
 public:
     std::string TableName() const override;
+    std::string NameBeforeChannel() const override { return "item"; }
 };
 
 class GameEndConfigDataManager final : public GroupedTableManager<GameEndConfigData, GameEndConfigDataManager> {

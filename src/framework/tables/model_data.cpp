@@ -1,5 +1,7 @@
 #include "framework/tables/model_data.hpp"
 
+#include <limits>
+
 #include "engine/core/fields.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/resources.hpp"
@@ -13,7 +15,8 @@ bool HasTemplate(std::string_view name) { return Resources::Find(name, {".yaml"}
 
 void ModelData::Needs(TableNeeds<ModelData>& needs) {
     needs.Key(&ModelData::id).KeepsShippedRows().Required(&ModelData::path);
-    needs.Within(&ModelData::delayDes, 0, 600);
+    // 0 or less: an instance that stays.
+    needs.Within(&ModelData::delayDes, -std::numeric_limits<float>::infinity(), 600);
     needs.Row([](const ModelData& row, size_t) -> std::optional<std::string> {
         if (HasTemplate(row.path)) return std::nullopt;
         return "names no template \"" + row.path + "\"";

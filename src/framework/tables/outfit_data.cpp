@@ -1,6 +1,5 @@
 #include "framework/tables/outfit_data.hpp"
 
-#include "engine/core/color.hpp"
 #include "engine/core/fields.hpp"
 
 namespace game {
@@ -24,11 +23,8 @@ void ActorHairData::Needs(TableNeeds<ActorHairData>& needs) {
 }
 
 void ActorHairColorData::Needs(TableNeeds<ActorHairColorData>& needs) {
-    needs.Key(&ActorHairColorData::Id).KeepsShippedRows().Required(&ActorHairColorData::Color);
-    needs.Row([](const ActorHairColorData& row, size_t) -> std::optional<std::string> {
-        if (Color::FromHex(row.Color)) return std::nullopt;
-        return "has no colour in \"" + row.Color + "\"";
-    });
+    // A colour that does not read tints white.
+    needs.Key(&ActorHairColorData::Id).KeepsShippedRows();
 }
 
 void ActorHairColorData::Fields(FieldList& fields) { fields("Id", Id)("Color", Color); }

@@ -46,7 +46,7 @@ protected:
         needs.Required(&Row::LockNum);
         needs.Names(&Row::Model, ModelDataManager::Has, "model");
         needs.OneOf(&Row::LockType, {0, 1, 2, 3}).Within(&Row::LockNum, 0, 1'000'000);
-        needs.Text(&Row::Node, 100, true).Text(&Row::icon, 100);
+        needs.Text(&Row::icon, 100);
     }
 
 private:

@@ -17,7 +17,6 @@ void RewardData::Needs(TableNeeds<RewardData>& needs) {
     needs.Required(&RewardData::amount);
     needs.OneOf(&RewardData::reward_type, {kDiamonds, kClothes, kHair}).Within(&RewardData::amount, 0, 1'000'000);
     needs.OneOf(&RewardData::adv, {0, 1}).Text(&RewardData::page, 100);
-    needs.Positive(&RewardData::scale, 10).Within(&RewardData::y, -1000, 1000);
     needs.Row([](const RewardData& row, size_t) -> std::optional<std::string> {
         if (row.reward_type == kClothes && !ActorClothDataManager::Has(row.reward_id)) return "names no clothes";
         if (row.reward_type == kHair && !ActorHairDataManager::Has(row.reward_id)) return "names no hair";

@@ -28,7 +28,8 @@ std::optional<std::string> ListsIds(const std::string& list) {
 
 void SongConfig::Needs(TableNeeds<SongConfig>& needs) {
     needs.Required(&SongConfig::Region);
-    needs.Text(&SongConfig::Region, 64, true).Unique(&SongConfig::Region);
+    // A region named twice is served by its later row.
+    needs.Text(&SongConfig::Region, 64, true);
     needs.Row([](const SongConfig& row, size_t) { return ListsIds(row.DailyList); });
     needs.Row([](const SongConfig& row, size_t) { return ListsIds(row.HotList); });
 }

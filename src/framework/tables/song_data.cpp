@@ -20,6 +20,8 @@ Preference<bool> Mark(const char* prefix, int songId) { return Preference<bool>(
 
 }  // namespace
 
+void HotSongData::Fields(FieldList& fields) { fields("SongId", SongId); }
+
 void SongData::Fields(FieldList& fields) {
     fields("SongId", SongId)("SortId", SortId)("Name", Name)("Author", Author)("RightUpTag", RightUpTag);
     fields("Cover", Cover)("UnlockType", UnlockType)("UnlockNum", UnlockNum)("Scene", Scene)("Note", Note);
@@ -37,9 +39,9 @@ void SongData::Needs(TableNeeds<SongData>& needs) {
     needs.OneOf(&SongData::UnlockType, {0, 1, 2, 4, 5, 6, kHidden}).Within(&SongData::UnlockNum, 0, 1'000'000);
     needs.Text(&SongData::Name, 100, true).Text(&SongData::Author, 100).Text(&SongData::Cover, 100);
     needs.Text(&SongData::Note, 100, true).Text(&SongData::File, 100, true).Text(&SongData::Scene, 200);
-    needs.OneOf(&SongData::RightUpTag, {0, 1, 2}).OneOf(&SongData::Hard, {0, 1, 2, 3, 4});
+    needs.OneOf(&SongData::Hard, {0, 1, 2, 3, 4});
     needs.Within(&SongData::TryStart, 0, 3600).Within(&SongData::TryEnd, 0, 3600);
-    needs.Within(&SongData::RunSpeed, 0, 100).Within(&SongData::BPM, 0, 1000).Within(&SongData::RoadColor, 0, 9);
+    needs.Within(&SongData::BPM, 0, 1000).Within(&SongData::RoadColor, 0, 9);
     needs.Within(&SongData::LoveMax, 0, 1'000'000'000);
     needs.Row([](const SongData& song, size_t) -> std::optional<std::string> {
         if (song.Scene.empty()) return std::nullopt;

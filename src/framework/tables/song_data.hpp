@@ -51,7 +51,7 @@ struct SongData final : ITableItem {
     std::string Name;
     std::string Author;
 
-    /// The card's corner tag: 1 hot, 2 new.
+    /// The card's corner tag: 1 hot, 2 new, any other none.
     int RightUpTag = 0;
     std::string Cover;
 
@@ -93,6 +93,16 @@ struct SongData final : ITableItem {
 
     /// Seconds into the song at which its preview was paused.
     float timeWhilePause = 0;
+};
+
+/// A row of the hot-song table, a twin of the song table that no flow reads: all that matters of it is its key, under
+/// which a hot song would share its progress with the song of that id.
+struct HotSongData final : ITableItem {
+    void Fields(FieldList& fields);
+    static void Needs(TableNeeds<HotSongData>& needs) { needs.Key(&HotSongData::SongId); }
+    int Key() const override { return SongId; }
+
+    int SongId = 0;
 };
 
 using SongPtr = std::shared_ptr<SongData>;

@@ -11,8 +11,9 @@
 namespace game {
 namespace {
 
-/// A device in one of these languages gets its catalogue whatever the player has chosen.
-std::string CatalogueOfLanguage() {
+/// A device in one of these languages gets its catalogue whatever the player has chosen. `logged` where the table is
+/// named for a load.
+std::string CatalogueOfLanguage(bool logged = true) {
     const std::string device = Device::SystemLanguage();
     const std::string chosen = MyDataManager::Language.Get();
     if (device == "Portuguese") return "songdata_pt";
@@ -20,7 +21,7 @@ std::string CatalogueOfLanguage() {
     if (device == "Spanish" || chosen == "Spanish") return "songdata_es";
     if (chosen == "Portuguese") return "songdata_pt";
     if (chosen != "Russian") return "songdata";
-    Log::Error("RussianSongdata");
+    if (logged) Log::Error("RussianSongdata");
     return "songdata_ru";
 }
 
@@ -36,6 +37,8 @@ std::string SongDataManager::TableName() const {
     AfterLoggingChannel({});
     return GlobalFunc::GetTabeleForChannel(CatalogueOfLanguage());
 }
+
+std::string SongDataManager::NameBeforeChannel() const { return CatalogueOfLanguage(false); }
 
 void SongDataManager::ScanningSongs() {
     songsDIY.clear();

@@ -13,6 +13,7 @@ namespace game {
 class SongDataManager final : public SongCatalogue, public Singleton<SongDataManager> {
 public:
     std::string TableName() const override;
+    std::string NameBeforeChannel() const override;
 
     /// Refills `songsDIY`.
     void ScanningSongs();

@@ -28,7 +28,7 @@ const std::map<std::string, Vet>& RowsOf() {
         {"songdata_es", Table<SongData>::Vet},
         {"songdata_pt", Table<SongData>::Vet},
         {"songdata_ru", Table<SongData>::Vet},
-        {"HotSongData", Table<SongData>::Vet},
+        {"HotSongData", Table<HotSongData>::Vet},
         {"config", Table<SongConfig>::Vet},
         {"config_xinwanfa", Table<SongConfig>::Vet},
         {"ActorData", Table<ActorData>::Vet},

@@ -20,6 +20,10 @@ void ITableManager::LogDuplicate(const std::string& key) const {
     Log::Error("Table " + TableName() + " has more than one row for " + key + "; the first is used.");
 }
 
+void ITableManager::LogStandInEmpty(const std::string& name, const std::string& replaced) {
+    Log::Error("Table " + name + " gives no rows; " + replaced + ", which it stands in for, is read instead.");
+}
+
 void ITableManager::LogFaults(const std::string& name, const TableFaults& faults) {
     constexpr size_t kShown = 5;
     std::string lines;

@@ -18,6 +18,10 @@ public:
     /// Asked anew at every load: it can depend on the language and the A/B channel.
     virtual std::string TableName() const = 0;
 
+    /// The name before the A/B channel's replacement, for a table that a channel may replace: the table that the
+    /// channel names in its place stands in for the table of this name. Empty for a table that no channel replaces.
+    virtual std::string NameBeforeChannel() const { return {}; }
+
 protected:
     /// Answers `name` after noting the player's channel in the log, which assigns one if there is none yet.
     static std::string AfterLoggingChannel(std::string name);
@@ -27,6 +31,7 @@ protected:
     void LogDuplicate(const std::string& key) const;
 
     static void LogFaults(const std::string& name, const TableFaults& faults);
+    static void LogStandInEmpty(const std::string& name, const std::string& replaced);
     static void LogOwnFaults(const std::string& name);
 };
 
@@ -50,9 +55,17 @@ public:
         m_inited = true;
     }
 
-    /// Replaces the rows with fresh ones. A manager's own indexes keep the old.
+    /// Replaces the rows with fresh ones. A manager's own indexes keep the old. A channel's variant that gives no rows,
+    /// because it is missing or of no use, leaves the player the table it stands in for, not the code's defaults.
     void Reload() {
-        m_itemArray = ReadRows(TableName());
+        const std::string name = TableName();
+        std::string replaced = NameBeforeChannel();
+        if (replaced.empty()) replaced = name;
+        m_itemArray = ReadRows(name, replaced);
+        if (m_itemArray.empty() && name != replaced) {
+            LogStandInEmpty(name, replaced);
+            m_itemArray = ReadRows(replaced, replaced);
+        }
         if (m_itemArray.empty()) LogEmpty();
         m_keyItemMap.clear();
         for (const auto& row : m_itemArray) {
@@ -71,7 +84,7 @@ public:
     /// not at the first use. No manager is made, so no channel is settled and no index built.
     static void Vet(const std::string& name) {
         try {
-            ReadRows(name);
+            ReadRows(name, name);
         } catch (const FormatError&) {
             // A text that cannot be put aside is left for the first use to refuse; the parser has logged it.
         }
@@ -83,6 +96,9 @@ protected:
 
     /// Once, after the first load.
     virtual void BuildIndexes() {}
+
+    /// The rows of the table `name` as a load reads them, put aside and replaced if of no use.
+    static Rows<T> ReadRowsOf(const std::string& name) { return ReadRows(name, name); }
 
     /// An index in which the first row of each key stays and any later one is logged.
     RowsByKey<T> IndexByKey() const {
@@ -106,14 +122,15 @@ private:
     /// another where the source has one, such as a download for the copy that ships with the game. Where it has none, a
     /// text that does not read is the caller's failure, and one without rows leaves the table empty. A text that
     /// reads but cannot be put aside is used as it is; if it is the one that ships with the game, that is our fault.
-    static Rows<T> ReadRows(const std::string& name) {
+    /// `replaced` is the table that `name` stands in for, or `name` itself.
+    static Rows<T> ReadRows(const std::string& name, const std::string& replaced) {
         while (true) {
             Rows<T> rows;
             TableFaults faults;
             try {
                 TableParser::Layout layout;
                 rows = TableParser::Parse<T>(name, &layout);
-                if (!rows.empty()) faults = Checked(name, rows, layout);
+                if (!rows.empty()) faults = Checked(name, replaced, rows, layout);
             } catch (const FormatError&) {
                 if (TableParser::RejectText(name)) continue;
                 throw;
@@ -125,13 +142,17 @@ private:
         }
     }
 
-    static TableFaults Checked(const std::string& name, const Rows<T>& rows, TableParser::Layout& layout) {
+    /// A table that stands in for one that others name keeps the rows of the one that ships under the name it
+    /// replaces, unless one ships under its own name.
+    static TableFaults Checked(const std::string& name, const std::string& replaced, const Rows<T>& rows,
+                               TableParser::Layout& layout) {
         if (!layout.faults.empty()) return std::move(layout.faults);
         static const TableNeeds<T> needs(&T::Needs);
-        TableFaults faults = needs.Check(rows, layout.names);
+        TableFaults faults = needs.Check(rows, layout, name != replaced);
         if (faults.empty() && needs.KeepsShippedRows()) {
             Rows<T> shipped;
-            if (const auto text = TableParser::BuiltInText(name)) {
+            const auto builtIn = TableParser::BuiltInText(name);
+            if (const auto text = builtIn ? builtIn : TableParser::BuiltInText(replaced)) {
                 try {
                     TableParser::ReadText(*text, TableParser::AppendTo(shipped));
                 } catch (const FormatError&) {

@@ -14,6 +14,7 @@
 
 #include "engine/core/fields.hpp"
 #include "framework/tables/table_item.hpp"
+#include "framework/tables/table_parser.hpp"
 
 namespace game {
 
@@ -23,7 +24,9 @@ using TableFaults = std::vector<std::string>;
 /// What the game needs of a table beyond cells that convert: the columns that must be there, the values that make
 /// sense, and the ids that must name rows of other tables. A row class says it once, in
 /// `static void Needs(TableNeeds<Row>&)` beside its `Fields`, and `Table` holds every text to it before using its rows.
-/// A column that no need names may be missing, and its cells keep their defaults.
+/// A column that no need names may be missing, and its cells keep their defaults. A row may lack the cells of its last
+/// columns, as an editor trims a row's empty cells, but not a cell of a column that must be there (`Required`): a row
+/// cut short of its lock type or its price would pass for a free one.
 template <class T>
 class TableNeeds {
 public:
@@ -50,7 +53,7 @@ public:
         });
     }
 
-    /// The column must be there: without it every row would silently take the default.
+    /// The column must be there, and a cell of it in every row: without it the row would silently take the default.
     std::string Required(int T::*member) { return Require(ColumnOf(member)); }
     std::string Required(float T::*member) { return Require(ColumnOf(member)); }
     std::string Required(std::string T::*member) { return Require(ColumnOf(member)); }
@@ -101,15 +104,18 @@ public:
         });
     }
 
-    /// Each of these texts in some row: a table without one of them would leave its reader to a default.
+    /// Each of these texts in some row: a table without one of them would leave its reader to a default. A table that
+    /// stands in for this one under another name, a channel's variant, may hold only what it changes: its reader takes
+    /// the rest from the table it stands in for.
     TableNeeds& Holds(std::string T::*member, std::vector<std::string> texts) {
         const std::string column = ColumnOf(member);
-        return Rule([column, member, texts](const Rows<T>& rows, TableFaults& faults) {
+        m_wholeRules.push_back([column, member, texts](const Rows<T>& rows, TableFaults& faults) {
             for (const std::string& text : texts) {
                 if (std::ranges::none_of(rows, [&](const auto& row) { return (*row).*member == text; }))
                     faults.push_back(fmt::format("no row has the {} \"{}\"", column, text));
             }
         });
+        return *this;
     }
 
     /// Each row's value above the one of the row before.
@@ -167,14 +173,24 @@ public:
         });
     }
 
-    /// The faults of these rows, read from a text whose line of names held `names`.
-    TableFaults Check(const Rows<T>& rows, const std::vector<std::string>& names) const {
+    /// The faults of these rows, read from a text of that layout; `standsIn` for a table read under another name.
+    TableFaults Check(const Rows<T>& rows, const TableParser::Layout& layout, bool standsIn = false) const {
         TableFaults faults;
+        const std::vector<std::string>& names = layout.names;
         for (const std::string& column : m_required) {
             if (std::ranges::find(names, column) == names.end()) faults.push_back("it has no column " + column);
         }
         if (!faults.empty()) return faults;
+        for (const auto& [line, cells] : layout.shortRows) {
+            for (const std::string& column : m_required) {
+                if (static_cast<size_t>(std::ranges::find(names, column) - names.begin()) >= cells)
+                    faults.push_back(fmt::format("line {} has no cell for {}", line, column));
+            }
+        }
         for (const auto& rule : m_rules) rule(rows, faults);
+        if (!standsIn) {
+            for (const auto& rule : m_wholeRules) rule(rows, faults);
+        }
         return faults;
     }
 
@@ -215,6 +231,8 @@ private:
     FieldList m_fields;
     std::vector<std::string> m_required;
     std::vector<WholeRule> m_rules;
+    /// Those that a table standing in for this one need not hold.
+    std::vector<WholeRule> m_wholeRules;
     bool m_keepsShippedRows = false;
 };
 

@@ -72,8 +72,8 @@ std::vector<Binding> BindColumns(std::string_view nameLine, const FieldList& fie
 void ParseObject(const Lines& lines, size_t index, const std::vector<Binding>& bindings, const FieldList& fields) {
     const auto cells = Split(lines[index], "\t");
     for (const auto& [column, fieldIndex, type] : bindings) {
-        // A short row keeps the defaults of the cells it lacks. That holds for texts in memory; a table read by name,
-        // and a chart from the cache, is refused for it by its reader (see `Layout`).
+        // A short row keeps the defaults of the cells it lacks. A table read by name is refused for a row that lacks a
+        // cell its reader needs, and a chart from the cache for any short row (see `Layout`).
         if (column >= cells.size() || cells[column].empty()) continue;
         const Field& field = fields.All()[fieldIndex];
         try {
@@ -129,9 +129,9 @@ void DescribeLines(std::string_view text, const Lines& lines, Layout& layout) {
     for (size_t index = kFirstRowLine; index < lines.size(); ++index) {
         const auto cells = Split(lines[index], "\t");
         if (cells.size() < width) {
-            layout.faults.push_back(fmt::format("line {} has {} cells for {} names", index + 1, cells.size(), width));
+            layout.shortRows.push_back({index + 1, cells.size()});
         } else if (std::any_of(cells.begin() + width, cells.end(), [](auto cell) { return !cell.empty(); })) {
-            layout.faults.push_back(fmt::format("line {} has more cells than names", index + 1));
+            layout.longRows.push_back(index + 1);
         }
         for (size_t column = 0; column < cells.size(); ++column) {
             if (cells[column].size() > kLongestCell)

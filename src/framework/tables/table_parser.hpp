@@ -34,15 +34,25 @@ bool HasText(const std::string& name);
 /// Whether the source now gives the text that ships with the game.
 bool GivesBuiltInText(const std::string& name);
 
-/// What a table's text shows besides its rows: the names of its columns, and what is wrong with its lines. A table's
-/// text must be UTF-8 without control characters, and every row exactly as wide as the line of names, where a trailing
-/// tab adds an empty cell that does no harm. A short row would otherwise keep the defaults of its missing cells: a row
-/// cut off, in the middle of a file or by a half-saved one, would pass for a whole one. The last row needs no line
-/// break after it: many editors save without one. A text cut inside the last cell of a line cannot be told from a
-/// whole one, and is held only to what its rows need.
+/// What a table's text shows besides its rows: the names of its columns, what is wrong with its text, and the rows
+/// whose width differs from the line of names. A table's text must be UTF-8 without control characters, with no cell
+/// over 1 kB. A row may be shorter than the line of names, as an editor saves a row whose last cells are empty: its
+/// missing cells keep their defaults, and each reader decides which cells a row must not lack (`TableNeeds`) and what
+/// to make of cells beyond the names, which a table's reader ignores. The last row needs no line break after it: many
+/// editors save without one. A text cut inside the last cell of a line cannot be told from a whole one, and is held
+/// only to what its rows need.
 struct Layout {
+    /// A row with fewer cells than names: its line, from 1, and how many cells it has.
+    struct ShortRow {
+        size_t line;
+        size_t cells;
+    };
+
     std::vector<std::string> names;
     std::vector<std::string> faults;
+    std::vector<ShortRow> shortRows;
+    /// The lines, from 1, of rows with a non-empty cell beyond the names.
+    std::vector<size_t> longRows;
 };
 
 /// Makes one more row and lists its fields.

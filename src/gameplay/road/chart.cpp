@@ -99,6 +99,12 @@ std::optional<std::string> Problem(std::string_view text) {
 std::optional<std::string> LayoutProblem(std::string_view text) {
     TableParser::Layout layout = TableParser::DescribeText(text);
     if (!layout.faults.empty()) return std::move(layout.faults.front());
+    // Charts are written by tools, not editors: a row of another width is a chart cut short or shifted.
+    if (!layout.shortRows.empty()) {
+        const auto [line, cells] = layout.shortRows.front();
+        return fmt::format("line {} has {} cells for {} names", line, cells, layout.names.size());
+    }
+    if (!layout.longRows.empty()) return fmt::format("line {} has more cells than names", layout.longRows.front());
     if (std::ranges::find(layout.names, "StartTime") == layout.names.end()) return "it has no column StartTime";
     return std::nullopt;
 }
