@@ -24,6 +24,10 @@ using TableFaults = std::vector<std::string>;
 /// sense, and the ids that must name rows of other tables. A row class says it once, in
 /// `static void Needs(TableNeeds<Row>&)` beside its `Fields`, and `Table` holds every text to it before using its rows.
 /// A column that no need names may be missing, and its cells keep their defaults.
+/// The bound of every table whose rows do not say a tighter one. The largest table that ships with the game has 115
+/// rows; a thousand rows of any kind keeps the game within its memory and every window quick to open.
+inline constexpr size_t kMostRowsOfAnyTable = 1000;
+
 template <class T>
 class TableNeeds {
 public:
@@ -31,6 +35,7 @@ public:
 
     explicit TableNeeds(Declare declare) {
         m_probe.Fields(m_fields);
+        AtMostRows(kMostRowsOfAnyTable);
         declare(*this);
     }
     TableNeeds(const TableNeeds&) = delete;
@@ -130,12 +135,16 @@ public:
             member, [=](int id) { return (noneAllowed && id == 0) || exists(id); }, fmt::format("names no {}", what));
     }
 
-    /// No more rows than that.
+    /// No more rows than that, where the table's readers would find more too costly. A table read by name is
+    /// refused by its count of lines, before any row is made.
     TableNeeds& AtMostRows(size_t most) {
+        m_mostRows = std::min(m_mostRows, most);
         return Rule([most](const Rows<T>& rows, TableFaults& faults) {
             if (rows.size() > most) faults.push_back(fmt::format("it has {} rows, more than {}", rows.size(), most));
         });
     }
+
+    size_t MostRows() const { return m_mostRows; }
 
     /// Rows may be added or changed, but none of those that ship with the game left out: the tables and charts that
     /// ship with it name them by their keys, and would be refused, or fail every level, without them.
@@ -216,6 +225,7 @@ private:
     std::vector<std::string> m_required;
     std::vector<WholeRule> m_rules;
     bool m_keepsShippedRows = false;
+    size_t m_mostRows = SIZE_MAX;
 };
 
 }  // namespace game

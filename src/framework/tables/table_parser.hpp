@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ bool GivesBuiltInText(const std::string& name);
 struct Layout {
     std::vector<std::string> names;
     std::vector<std::string> faults;
+
+    /// Given by the reader: a text of more rows is refused for it alone, and none of its rows is read.
+    size_t mostRows = SIZE_MAX;
 };
 
 /// Makes one more row and lists its fields.

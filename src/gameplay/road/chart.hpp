@@ -24,8 +24,12 @@ struct Piece {
 /// In chart order. A broken group, or one of an unknown kind, is logged and left out.
 std::vector<Piece> GroupIntoPieces(const Rows<QVNoteData>& rows);
 
-/// Why no level can be built from the text, or nothing if one can: it must read, pass the checks of its rows, and give
-/// at least one piece. It touches nothing of the level that is loaded.
+/// The most rows that a chart may have. The level is built of every note at once; the longest chart that ships with
+/// the game has 181 rows, and a song of ten minutes with ten notes a second has 6,000.
+inline constexpr size_t kMostRows = 10'000;
+
+/// Why no level can be built from the text, or nothing if one can: it must read, have at most `kMostRows` rows, pass
+/// the checks of its rows, and give at least one piece. It touches nothing of the level that is loaded.
 std::optional<std::string> Problem(std::string_view text);
 
 /// Why a chart from the cache is not laid out whole, or nothing: it must be UTF-8 text with its time column, and
