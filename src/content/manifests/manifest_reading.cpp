@@ -40,7 +40,8 @@ bool FitsInCache(std::string_view cacheFolder, std::string_view group, std::stri
     const std::string partial = fmt::format("{}{}", name, kPartialExtension);
     const std::string path = (std::filesystem::absolute(cacheFolder) / group / partial).string();
     // The limit counts the byte that ends the path.
-    const bool fits = path.size() < PATH_MAX && std::filesystem::path(partial).filename().string().size() <= kLongestNamePart;
+    const bool fits =
+        path.size() < PATH_MAX && std::filesystem::path(partial).filename().string().size() <= kLongestNamePart;
     if (!fits) GameLog::Error("(ver)Refused a name too long to store: {}", name);
     return fits;
 }

@@ -35,8 +35,8 @@ public:
 
     explicit TableNeeds(Declare declare) {
         m_probe.Fields(m_fields);
-        AtMostRows(kMostRowsOfAnyTable);
         declare(*this);
+        if (m_mostRows == SIZE_MAX) AtMostRows(kMostRowsOfAnyTable);
     }
     TableNeeds(const TableNeeds&) = delete;
     TableNeeds& operator=(const TableNeeds&) = delete;
@@ -135,7 +135,7 @@ public:
             member, [=](int id) { return (noneAllowed && id == 0) || exists(id); }, fmt::format("names no {}", what));
     }
 
-    /// No more rows than that, where the table's readers would find more too costly. A table read by name is
+    /// No more rows than that, in place of `kMostRowsOfAnyTable`. A table read by name is
     /// refused by its count of lines, before any row is made.
     TableNeeds& AtMostRows(size_t most) {
         m_mostRows = std::min(m_mostRows, most);
