@@ -1,8 +1,8 @@
 #include "support/game_process.hpp"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -44,8 +44,8 @@ GameExit PlayInOwnProcess(const std::string& dataFolder, const std::string& scri
     const std::string scriptFile = folder + "/start.play";
     if (!engine::WriteFileAtomically(scriptFile, script)) throw std::runtime_error("cannot write " + scriptFile);
 
-    std::vector<std::string> command = {engine::Resources::ShareFolder() + "/../../bin/playtest",
-                                        "--data-dir", dataFolder, "--out", folder};
+    std::vector<std::string> command = {engine::Resources::ShareFolder() + "/../../bin/playtest", "--data-dir",
+                                        dataFolder, "--out", folder};
     command.insert(command.end(), arguments.begin(), arguments.end());
     command.push_back(scriptFile);
 
@@ -72,8 +72,10 @@ GameExit PlayInOwnProcess(const std::string& dataFolder, const std::string& scri
     std::array<char, 4096> chunk{};
     ssize_t read = 0;
     while ((read = ::read(pipeEnds[0], chunk.data(), chunk.size())) != 0) {
-        if (read > 0) exit.output.append(chunk.data(), static_cast<size_t>(read));
-        else if (errno != EINTR) break;
+        if (read > 0)
+            exit.output.append(chunk.data(), static_cast<size_t>(read));
+        else if (errno != EINTR)
+            break;
     }
     close(pipeEnds[0]);
 

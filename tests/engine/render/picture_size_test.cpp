@@ -31,9 +31,7 @@ void PrintTo(const SizeCase& tried, std::ostream* out) { *out << tried.name; }
 
 class RenderPictureSize : public testing::TestWithParam<SizeCase> {};
 
-TEST_P(RenderPictureSize, IsReadFromTheHeaderAlone) {
-    EXPECT_EQ(Bitmap::SizeOf(GetParam().bytes), GetParam().size);
-}
+TEST_P(RenderPictureSize, IsReadFromTheHeaderAlone) { EXPECT_EQ(Bitmap::SizeOf(GetParam().bytes), GetParam().size); }
 
 const std::string kPng = support::BlankPng(300, 20);
 const std::string kProgressiveJpeg = [] {
@@ -44,19 +42,18 @@ const std::string kProgressiveJpeg = [] {
 
 INSTANTIATE_TEST_SUITE_P(
     Headers, RenderPictureSize,
-    testing::Values(SizeCase{"Png", kPng, Vec2(300, 20)},
-                    SizeCase{"PngOfTwentyThousandPixelsASide", support::BlankPng(20000, 20000).substr(0, 64),
-                             Vec2(20000, 20000)},
-                    SizeCase{"PngCutInsideItsHeader", kPng.substr(0, 20), std::nullopt},
-                    SizeCase{"PngWithoutItsHeader", kPng.substr(0, 8) + std::string(20, 'x'), std::nullopt},
-                    SizeCase{"Jpeg", JpegStart(1080, 1920), Vec2(1080, 1920)},
-                    SizeCase{"ProgressiveJpeg", kProgressiveJpeg, Vec2(640, 480)},
-                    SizeCase{"JpegCutBeforeItsFrame", JpegStart(1080, 1920).substr(0, 22), std::nullopt},
-                    SizeCase{"JpegCutInsideItsFrame", JpegStart(1080, 1920).substr(0, 26), std::nullopt},
-                    SizeCase{"Svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="48"/>)", Vec2(96, 48)},
-                    SizeCase{"SvgOfAViewBox", R"(<svg viewBox="0 0 512 256"></svg>)", Vec2(512, 256)},
-                    SizeCase{"HtmlPage", "<html><body>Not found</body></html>", std::nullopt},
-                    SizeCase{"Empty", "", std::nullopt}),
+    testing::Values(
+        SizeCase{"Png", kPng, Vec2(300, 20)},
+        SizeCase{"PngOfTwentyThousandPixelsASide", support::BlankPng(20000, 20000).substr(0, 64), Vec2(20000, 20000)},
+        SizeCase{"PngCutInsideItsHeader", kPng.substr(0, 20), std::nullopt},
+        SizeCase{"PngWithoutItsHeader", kPng.substr(0, 8) + std::string(20, 'x'), std::nullopt},
+        SizeCase{"Jpeg", JpegStart(1080, 1920), Vec2(1080, 1920)},
+        SizeCase{"ProgressiveJpeg", kProgressiveJpeg, Vec2(640, 480)},
+        SizeCase{"JpegCutBeforeItsFrame", JpegStart(1080, 1920).substr(0, 22), std::nullopt},
+        SizeCase{"JpegCutInsideItsFrame", JpegStart(1080, 1920).substr(0, 26), std::nullopt},
+        SizeCase{"Svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="48"/>)", Vec2(96, 48)},
+        SizeCase{"SvgOfAViewBox", R"(<svg viewBox="0 0 512 256"></svg>)", Vec2(512, 256)},
+        SizeCase{"HtmlPage", "<html><body>Not found</body></html>", std::nullopt}, SizeCase{"Empty", "", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RenderPictureBounds, APictureLargerThanTheGameDrawsIsRefusedBeforeItIsDecoded) {
