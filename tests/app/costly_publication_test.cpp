@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/manifests/manifest_text.hpp"
+#include "content/manifests/manifest_reading.hpp"
 #include "gameplay/road/chart.hpp"
 #include "support/blank_png.hpp"
 #include "support/content_server.hpp"
@@ -127,7 +127,7 @@ void PublishWithAManifestOf(ContentServer& server, const std::string& extra) {
 
 TEST(AppCostlyPublication, AManifestOfTooManyLinesIsRefusedWholeAndNoneOfItsFilesIsAskedFor) {
     std::string extra;
-    for (size_t line = 0; line < manifest::kMostFileLines; ++line)
+    for (size_t line = 0; line < manifest::MostFileLines(kGroup); ++line)
         extra += fmt::format("tables/missing_{}.txt|2jmj7l5rSw0yVb/vlWAYkK/YBwk=|10\n", line);
     ContentServer server;
     PublishWithAManifestOf(server, extra);

@@ -24,9 +24,14 @@ Index ReadIndex(std::string_view text) {
     return index;
 }
 
-std::optional<FileList> ReadFileList(std::string_view text, Form form, size_t* refusedCount) {
-    if (const size_t lines = CountLines(text); form == Form::Published && lines > kMostFileLines) {
-        GameLog::Error("(ver)Refused a list of {} lines, more than {}", lines, kMostFileLines);
+size_t MostFileLines(std::string_view group) {
+    constexpr size_t kMostStartUpLines = 100, kMostSongLines = 10'000;
+    return group == Const::RES_GROUP ? kMostStartUpLines : kMostSongLines;
+}
+
+std::optional<FileList> ReadFileList(std::string_view text, Form form, size_t* refusedCount, size_t mostLines) {
+    if (const size_t lines = CountLines(text); lines > mostLines) {
+        GameLog::Error("(ver)Refused a list of {} lines, more than {}", lines, mostLines);
         return std::nullopt;
     }
     std::vector<std::string> refused;

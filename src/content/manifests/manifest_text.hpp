@@ -46,11 +46,6 @@ struct FileList {
     std::vector<FileLine> files;
 };
 
-/// The most lines that a published list of a group may have. The tables' group ships with 22 and the songs' with one;
-/// a catalogue at its bound of songs lists three files to each. Every file of the tables' group that is new is asked
-/// for at every start until it comes, so a list of 50,000 names that the server lacks kept the start-up window 7 s.
-inline constexpr size_t kMostFileLines = 10'000;
-
 /// The lines that the readers of a manifest count, empty ones left out.
 size_t CountLines(std::string_view text);
 

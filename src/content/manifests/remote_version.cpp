@@ -47,8 +47,9 @@ void RemoteVersion::RequestIfChanged(const std::string& name) {
 
 void RemoteVersion::ReadGroup(Group& group, const Response& response) const {
     size_t refused = 0;
-    auto list =
-        response.error ? std::nullopt : manifest::ReadFileList(response.body, manifest::Form::Published, &refused);
+    auto list = response.error ? std::nullopt
+                               : manifest::ReadFileList(response.body, manifest::Form::Published, &refused,
+                                                        manifest::MostFileLines(group.line.name));
     if (!list) return GameLog::Warn("下载{}错误", response.url);
     const std::string folder = group.line.path + group.line.name;
     refused += std::erase_if(list->files, [&](const manifest::FileLine& file) {
