@@ -14,7 +14,7 @@
 // A server publishes a file that reads, but would cost a player more than the game can afford: a picture far larger
 // than the game draws, a table or a chart of too many rows, a manifest of too many lines, a name too long to store.
 // Each start on one data folder must reach a usable song list and store within the game's memory, the process's peak
-// as the system counted it, and a refused file is asked for at most once a start.
+// as the system counted it; a file at its bound is taken once, and a refused one is asked for once a start.
 
 namespace game {
 namespace {
@@ -27,7 +27,7 @@ using support::Visit;
 /// What the game may hold at once.
 constexpr size_t kMemoryBudgetBytes = size_t{300} << 20;
 
-/// The remote song's chart, its rows repeated a millisecond apart until it has `rows`.
+/// The remote song's chart: a note every millisecond from the first second on, `rows` of them.
 std::string LongChart(size_t rows) {
     std::string text = "StartTime\nStartTime\tType\tStartEnd\tLine1\tLine2\tLine3\n";
     for (size_t row = 0; row < rows; ++row) text += fmt::format("{}\t1\tsingle\t0\t0\t0\n", 1000 + row);
@@ -99,7 +99,7 @@ TEST_P(AppCostlyPublication, EveryStartStaysWithinTheGamesMemoryAndARefusedFileI
         EXPECT_LT(game.peakMemoryBytes, kMemoryBudgetBytes);
         const size_t asked = server.RangesAsked(tried.path).size();
         if (tried.refused) {
-            EXPECT_LE(asked, start) << tried.path << " is asked for at most once a start";
+            EXPECT_EQ(asked, start) << tried.path << " is refused, and asked for again once at the next start";
         } else {
             EXPECT_EQ(asked, 1u) << tried.path << " is taken at the first start";
         }
