@@ -9,7 +9,7 @@ set(libraries alsa sdl2 SDL2_image glesv2 freetype2 raqm sndfile samplerate kiss
 if(TEMPOTIDE_TESTS)
     find_package(GTest REQUIRED)
     find_package(benchmark REQUIRED)
-    list(APPEND libraries cpp-httplib)
+    list(APPEND libraries cpp-httplib zlib)
 endif()
 
 # Each becomes the target PkgConfig::<name>.

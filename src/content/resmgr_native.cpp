@@ -165,6 +165,8 @@ void ResmgrNative::Download(const std::string& group, const std::string& path, O
     VerInfo* listing = verLocal.FindGroup(group);
     if (!listing) return onDown("There is no group " + group);
     if (!manifest::AcceptName(path)) return onDown("The name is not safe");
+    if (!manifest::FitsInCache(cacheurl, listing->grouppath + listing->groupname, path))
+        return onDown("The name is too long to store");
     if (!listing->Find(path)) {
         GameLog::Debug("remote:{} {}", group, path);
         listing->Add({path}, ResState_UseRemote);

@@ -21,10 +21,17 @@ namespace game {
 namespace {
 
 using support::ContentServer;
+using support::kChart;
+using support::kCover;
 using support::kGroup;
 using support::kOwned;
+using support::kShowTheCoverTwice;
+using support::kSound;
+using support::kTryTheRemoteSongTwice;
 using support::PlayTwoStarts;
+using support::RemoteSong;
 using support::ShippedText;
+using support::SongsWithARemoteOne;
 using support::Visit;
 
 // Tables
@@ -120,49 +127,6 @@ INSTANTIATE_TEST_SUITE_P(Tables, AppBadPublication, testing::ValuesIn(TableCases
                          [](const auto& info) { return info.param.table + "_" + info.param.damage; });
 
 // Songs from the server
-
-constexpr char kChart[] = "resources/notes/remote_tide.txt";
-constexpr char kSound[] = "resources/sounds/remote_tide";
-constexpr char kCover[] = "resources/covers/remote_tide.png";
-
-/// The built-in song table in which the fourth song is free and new: its chart, sound and cover only the server has.
-std::string SongsWithARemoteOne() {
-    const std::string songs =
-        engine::ReadFile(engine::Resources::ShareFolder() + "/content/" + kGroup + "/tables/songdata.txt").value_or("");
-    const size_t row = songs.find("\n4\t");
-    EXPECT_NE(row, std::string::npos) << "the fourth song has changed";
-    return songs.substr(0, row) +
-           "\n4\t4\tRemote Tide\tThe Lagoon Club\t0\tremote_tide\tremote_tide\tremote_tide\t0\t0\t1\tlagoon\t1\t"
-           "26.67\t44.44\t108\t500" +
-           songs.substr(songs.find('\n', row + 1));
-}
-
-ContentServer::Files RemoteSong() {
-    return {{std::string(kGroup) + "/tables/songdata.txt", SongsWithARemoteOne()},
-            {kChart, support::Generated("Notes/first_splash.txt")},
-            {kSound, support::Generated("Sounds/Songs/first_splash.ogg")},
-            {kCover, support::Generated("Sprites/Store/hair_buns.png")}};
-}
-
-/// Tries the remote song twice in the start: the player is told it could not be loaded, not that there is no
-/// connection, and is back in the pre-run window.
-const char kTryTheRemoteSongTwice[] =
-    "tap PrepareWnd/SonglistBtn\n"
-    "tap \"SongListWnd/NormalSongCard[text=Remote Tide]/playBtn\"\n"
-    "until HintBoxWnd/Pill 30\n"
-    "gone \"HintBoxWnd/Pill[text=No connection. Please try again.]\" 0.1\n"
-    "until PrepareWnd\n"
-    "tap PrepareWnd/SonglistBtn\n"
-    "tap \"SongListWnd/NormalSongCard[text=Remote Tide]/playBtn\"\n"
-    "until PrepareWnd 30\n";
-
-/// Shows the song list, and the remote song's cover in it, once more than the visit does.
-const char kShowTheCoverTwice[] =
-    "tap PrepareWnd/SonglistBtn\n"
-    "until \"SongListWnd/NormalSongCard[text=Remote Tide]\"\n"
-    "wait 1\n"
-    "tap SongListWnd/CloseButton\n"
-    "gone SongListWnd\n";
 
 /// Plays the remote song from the song list.
 const char kPlayTheRemoteSong[] =

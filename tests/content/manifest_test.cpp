@@ -1,7 +1,11 @@
 #include <cstdlib>
 
+#include <fmt/core.h>
+
 #include "content/content_fixture.hpp"
+#include "content/manifests/manifest_reading.hpp"
 #include "engine/device/device.hpp"
+#include "framework/const.hpp"
 
 namespace game {
 namespace {
@@ -35,6 +39,37 @@ TEST(ContentManifestText, SafePathsStayInTheirFolderAndOnTheirLine) {
     for (const char* path : {"/a", "\\a", "..", "a/../b", "a\\..\\b", "a/..", "a|b", "a\nb", "a\x7F"}) {
         EXPECT_FALSE(manifest::IsSafePath(path)) << path;
     }
+}
+
+TEST(ContentManifestBounds, ANameWithAPartLongerThanAFileSystemStoresIsUnsafe) {
+    const std::string longest(manifest::kLongestNamePart, 'n');
+    EXPECT_TRUE(manifest::IsSafePath("covers/" + longest));
+    EXPECT_FALSE(manifest::IsSafePath("covers/" + longest + "n"));
+    EXPECT_FALSE(manifest::IsSafePath(longest + "n/a.png"));
+}
+
+TEST(ContentManifestBounds, ADownloadMustFitInTheCacheWithItsPartialExtension) {
+    // The partial file's name adds ".temp" to the last part, and the limit counts the byte that ends the path.
+    EXPECT_TRUE(manifest::FitsInCache("/c", "g", std::string(250, 'n')));
+    EXPECT_FALSE(manifest::FitsInCache("/c", "g", std::string(251, 'n')));
+    const std::string deep = "/" + std::string(4096 - 1 - std::string_view("/g/a.temp").size() - 1, 'f');
+    EXPECT_TRUE(manifest::FitsInCache(deep, "g", "a"));
+    EXPECT_FALSE(manifest::FitsInCache(deep + "f", "g", "a"));
+    // A relative cache folder is counted from where the game runs.
+    const std::string relative(4096 - 1 - std::string_view("/g/a.temp").size() - 1, 'f');
+    EXPECT_FALSE(manifest::FitsInCache(relative, "g", "a"));
+}
+
+TEST(ContentManifestBounds, AListOfMoreLinesThanItsGroupsBoundIsRefusedWhole) {
+    const size_t most = manifest::MostFileLines(Const::RES_GROUP);
+    EXPECT_LT(most, manifest::MostFileLines(Const::RES_GROUP1)) << "the start-up fetches the tables' group whole";
+    std::string text = "Ver:2|FileCount:0\n";
+    for (size_t line = 1; line < most; ++line) text += fmt::format("tables/t{}.txt|h|1\n", line);
+    const auto atTheBound = manifest::ReadFileList(text, manifest::Form::Published, nullptr, most);
+    ASSERT_TRUE(atTheBound);
+    EXPECT_EQ(atTheBound->files.size(), most - 1);
+    EXPECT_FALSE(manifest::ReadFileList(text + "tables/one_more.txt|h|1\n", manifest::Form::Published, nullptr, most));
+    EXPECT_TRUE(manifest::ReadFileList(text + "\n\r\n", manifest::Form::Published, nullptr, most)) << "empty lines";
 }
 
 class ContentRecords : public ContentFixture {};

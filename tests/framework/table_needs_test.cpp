@@ -17,6 +17,7 @@
 #include "framework/tables/song_data.hpp"
 #include "framework/tables/table_checks.hpp"
 #include "support/engine.hpp"
+#include "support/publication.hpp"
 #include "support/tables.hpp"
 
 namespace game {
@@ -284,6 +285,27 @@ TEST_F(FrameworkTableNeeds, EachTableOfTheStartUpIsCheckedByItsNameAloneAndSettl
         EXPECT_FALSE(log.Contains("[Channel]"));
     }
     EXPECT_FALSE(TableChecks::Check("Languages")) << "read as a grid of the built-in texts alone";
+}
+
+TEST_F(FrameworkTableNeeds, ATableAtItsBoundOfRowsIsTakenAndOneBeyondItIsPutAsideUnread) {
+    struct Bound {
+        std::string table;
+        size_t rows;
+    };
+    for (const auto& [table, rows] : {Bound{"songdata", 2000}, Bound{"ActorCloth", 500}}) {
+        SCOPED_TRACE(table);
+        Download(table, support::GrownTable(table, rows));
+        {
+            support::LogCapture taken;
+            EXPECT_TRUE(TableChecks::Check(table));
+            EXPECT_EQ(m_setAside, 0) << testing::PrintToString(taken.lines);
+        }
+        Download(table, support::GrownTable(table, rows + 1));
+        support::LogCapture log;
+        EXPECT_TRUE(TableChecks::Check(table));
+        EXPECT_EQ(m_setAside, 1);
+        EXPECT_TRUE(log.Contains(fmt::format("it has {} rows, more than {}", rows + 1, rows)));
+    }
 }
 
 TEST_F(FrameworkTableNeeds, ADamagedDownloadIsPutAsideForTheBuiltInTable) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@ struct GameExit {
     int status = -1;
     /// Its terminal output: a failed step names its line and the open windows.
     std::string output;
+    /// The most memory that the process held at once, as the system counted it when the process ended.
+    size_t peakMemoryBytes = 0;
 };
 
 /// Plays a script in the whole game as a player would, in a process of its own, on this data folder. `arguments` are

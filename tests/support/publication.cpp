@@ -71,6 +71,40 @@ void PlayTwoStarts(ContentServer& server, const std::string& path, const std::st
     });
 }
 
+std::string SongsWithARemoteOne() {
+    const std::string songs = ShippedText("songdata");
+    const size_t row = songs.find("\n4\t");
+    EXPECT_NE(row, std::string::npos) << "the fourth song has changed";
+    return songs.substr(0, row) +
+           "\n4\t4\tRemote Tide\tThe Lagoon Club\t0\tremote_tide\tremote_tide\tremote_tide\t0\t0\t1\tlagoon\t1\t"
+           "26.67\t44.44\t108\t500" +
+           songs.substr(songs.find('\n', row + 1));
+}
+
+ContentServer::Files RemoteSong() {
+    return {{std::string(kGroup) + "/tables/songdata.txt", SongsWithARemoteOne()},
+            {kChart, Generated("Notes/first_splash.txt")},
+            {kSound, Generated("Sounds/Songs/first_splash.ogg")},
+            {kCover, Generated("Sprites/Store/hair_buns.png")}};
+}
+
+const char kTryTheRemoteSongTwice[] =
+    "tap PrepareWnd/SonglistBtn\n"
+    "tap \"SongListWnd/NormalSongCard[text=Remote Tide]/playBtn\"\n"
+    "until HintBoxWnd/Pill 30\n"
+    "gone \"HintBoxWnd/Pill[text=No connection. Please try again.]\" 0.1\n"
+    "until PrepareWnd\n"
+    "tap PrepareWnd/SonglistBtn\n"
+    "tap \"SongListWnd/NormalSongCard[text=Remote Tide]/playBtn\"\n"
+    "until PrepareWnd 30\n";
+
+const char kShowTheCoverTwice[] =
+    "tap PrepareWnd/SonglistBtn\n"
+    "until \"SongListWnd/NormalSongCard[text=Remote Tide]\"\n"
+    "wait 1\n"
+    "tap SongListWnd/CloseButton\n"
+    "gone SongListWnd\n";
+
 std::vector<std::string> ShippedTables() {
     const std::string manifest =
         engine::ReadFile(engine::Resources::ShareFolder() + "/content/" + kGroup + ".ver.txt").value_or("");
@@ -87,6 +121,21 @@ std::string ShippedText(const std::string& table) {
     const std::string path =
         fmt::format("{}/content/{}/tables/{}.txt", engine::Resources::ShareFolder(), kGroup, table);
     return engine::ReadFile(path).value_or("");
+}
+
+std::string GrownTable(const std::string& table, size_t rows) {
+    std::string text = ShippedText(table);
+    while (text.ends_with('\n')) text.pop_back();
+    const std::vector<std::string_view> lines = engine::Split(text, "\n", engine::EmptyParts::Drop);
+    const std::vector<std::string_view> last = engine::Split(lines.back(), "\t");
+    for (size_t key = 1001, count = lines.size() - 2; count < rows; ++key, ++count) {
+        text += '\n';
+        for (size_t cell = 0; cell < last.size(); ++cell) {
+            if (cell > 0) text += '\t';
+            text += last[cell] == last[0] ? std::to_string(key) : std::string(last[cell]);
+        }
+    }
+    return text + "\n";
 }
 
 std::string Generated(const std::string& file) {

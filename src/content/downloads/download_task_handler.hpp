@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/downloads/down_task.hpp"
+#include "content/manifests/manifest_text.hpp"
 #include "engine/core/background_job.hpp"
 #include "engine/core/signal.hpp"
 
@@ -51,7 +52,7 @@ private:
     void ReceiveHeaders();
     bool ReceiveData(std::string_view bytes);
     void SampleSpeed();
-    std::string TempPath() const { return mPath + ".temp"; }
+    std::string TempPath() const { return mPath + std::string(manifest::kPartialExtension); }
 
     std::string mPath;
     HttpRequest& www;

@@ -21,6 +21,9 @@ public:
 
     VerInfo* FindGroup(std::string_view name);
 
+    /// Where the stored record and the downloads lie.
+    const std::string& CacheFolder() const { return m_cacheFolder; }
+
     /// The files at or below a path that starts with a group's name.
     std::vector<std::shared_ptr<ResInfo>> GetResInfoList(std::string_view path) const;
 

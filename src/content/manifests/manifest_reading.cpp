@@ -1,5 +1,8 @@
 #include "content/manifests/manifest_reading.hpp"
 
+#include <climits>
+#include <filesystem>
+
 #include "framework/const.hpp"
 #include "framework/game_log.hpp"
 
@@ -21,12 +24,31 @@ Index ReadIndex(std::string_view text) {
     return index;
 }
 
-std::optional<FileList> ReadFileList(std::string_view text, Form form, size_t* refusedCount) {
+size_t MostFileLines(std::string_view group) {
+    constexpr size_t kMostStartUpLines = 100, kMostSongLines = 10'000;
+    return group == Const::RES_GROUP ? kMostStartUpLines : kMostSongLines;
+}
+
+std::optional<FileList> ReadFileList(std::string_view text, Form form, size_t* refusedCount, size_t mostLines) {
+    if (const size_t lines = CountLines(text); lines > mostLines) {
+        GameLog::Error("(ver)Refused a list of {} lines, more than {}", lines, mostLines);
+        return std::nullopt;
+    }
     std::vector<std::string> refused;
     auto list = ParseFileList(text, form, refused);
     LogRefused(refused);
     if (refusedCount) *refusedCount = refused.size();
     return list;
+}
+
+bool FitsInCache(std::string_view cacheFolder, std::string_view group, std::string_view name) {
+    const std::string partial = fmt::format("{}{}", name, kPartialExtension);
+    const std::string path = (std::filesystem::absolute(cacheFolder) / group / partial).string();
+    // The limit counts the byte that ends the path.
+    const bool fits =
+        path.size() < PATH_MAX && std::filesystem::path(partial).filename().string().size() <= kLongestNamePart;
+    if (!fits) GameLog::Error("(ver)Refused a name too long to store: {}", name);
+    return fits;
 }
 
 bool AcceptName(std::string_view name) {

@@ -117,10 +117,14 @@ std::string Format(const FileList& list, Form form) {
     return text;
 }
 
+size_t CountLines(std::string_view text) { return Lines(text).size(); }
+
 bool IsSafePath(std::string_view path) {
     const auto forbidden = [](unsigned char c) { return c < ' ' || c == '\x7F' || c == '|'; };
     if (path.starts_with('/') || path.starts_with('\\') || std::ranges::any_of(path, forbidden)) return false;
-    return std::ranges::count(Split(path, "/\\"), "..") == 0;
+    const auto parts = Split(path, "/\\");
+    const auto unstorable = [](std::string_view part) { return part == ".." || part.size() > kLongestNamePart; };
+    return std::ranges::none_of(parts, unstorable);
 }
 
 std::string ServerPath(std::string_view path) {

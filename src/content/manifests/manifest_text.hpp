@@ -11,6 +11,12 @@ namespace game::manifest {
 
 inline constexpr std::string_view kExtension = ".ver.txt";
 
+/// A download grows in a file of its name and this, beside where it will lie.
+inline constexpr std::string_view kPartialExtension = ".temp";
+
+/// The longest part of a path that a file system stores, in bytes.
+inline constexpr size_t kLongestNamePart = 255;
+
 struct GroupLine {
     std::string name;
     std::string path;
@@ -40,6 +46,9 @@ struct FileList {
     std::vector<FileLine> files;
 };
 
+/// The lines that the readers of a manifest count, empty ones left out.
+size_t CountLines(std::string_view text);
+
 /// Published manifests are the built-in ones and the server's.
 enum class Form { Published, Stored };
 
@@ -52,7 +61,8 @@ std::optional<FileList> ParseFileList(std::string_view text, Form form, std::vec
 std::string Format(const Index& index);
 std::string Format(const FileList& list, Form form);
 
-/// Whether a relative path stays below the folder it is joined to, and fits in a line of a manifest.
+/// Whether a relative path stays below the folder it is joined to, fits in a line of a manifest, and has no part longer
+/// than a file system stores.
 bool IsSafePath(std::string_view path);
 
 /// Where a file lies on the server: a path without an extension is in lower case there.

@@ -47,9 +47,14 @@ void RemoteVersion::RequestIfChanged(const std::string& name) {
 
 void RemoteVersion::ReadGroup(Group& group, const Response& response) const {
     size_t refused = 0;
-    auto list =
-        response.error ? std::nullopt : manifest::ReadFileList(response.body, manifest::Form::Published, &refused);
+    auto list = response.error ? std::nullopt
+                               : manifest::ReadFileList(response.body, manifest::Form::Published, &refused,
+                                                        manifest::MostFileLines(group.line.name));
     if (!list) return GameLog::Warn("下载{}错误", response.url);
+    const std::string folder = group.line.path + group.line.name;
+    refused += std::erase_if(list->files, [&](const manifest::FileLine& file) {
+        return !manifest::FitsInCache(m_local.CacheFolder(), folder, file.name);
+    });
     group.whole = refused == 0;
     if (!group.whole)
         GameLog::Error("(ver){} lines refused in the list of {}; it is asked for again", refused, response.url);

@@ -13,9 +13,13 @@
 namespace engine {
 namespace {
 
-/// Drawing an SVG only to learn its size would make opening a window slow.
+/// The size comes from the header, so a picture beyond the decoder's bounds costs nothing. A PNG or a JPEG is then
+/// decoded once, to tell one cut short or damaged from a whole one; drawing an SVG only for that would make opening a
+/// window slow.
 std::optional<Vec2> Measure(std::string_view bytes) {
-    if (const std::optional<Vec2> size = Svg::Size(bytes)) return size;
+    const std::optional<Vec2> size = Bitmap::SizeOf(bytes);
+    if (!size || !Bitmap::WithinBounds(*size)) return std::nullopt;
+    if (Svg::Is(bytes)) return size;
     const std::optional<Bitmap> picture = Bitmap::Decode(bytes);
     return picture ? std::optional(Vec2(picture->width, picture->height)) : std::nullopt;
 }

@@ -14,6 +14,49 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
+/// A PNG opens with its signature, then the header chunk: its length, its type, then width and height.
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr size_t kPngWidthAt = 16;
+
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < count; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+std::optional<Vec2> PngSize(std::string_view bytes) {
+    if (bytes.size() < kPngWidthAt + 8 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    return Vec2(BigEndian(bytes, kPngWidthAt, 4), BigEndian(bytes, kPngWidthAt + 4, 4));
+}
+
+/// A JPEG is a run of segments, each a marker and, but for a few, a length; the size is in the frame header, which
+/// comes before the picture's data.
+std::optional<Vec2> JpegSize(std::string_view bytes) {
+    size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (static_cast<uint8_t>(bytes[at]) != 0xFF) return std::nullopt;
+        const uint8_t marker = static_cast<uint8_t>(bytes[at + 1]);
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        const bool standalone = marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+        if (standalone) {
+            at += 2;
+            continue;
+        }
+        const size_t length = BigEndian(bytes, at + 2, 2);
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (at + 9 > bytes.size()) return std::nullopt;
+            return Vec2(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+        }
+        if (marker == 0xDA || length < 2) return std::nullopt;
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(Clamp01(channel) * 255)); }
 
 Surface DecodeSurface(std::string_view encoded, int svgWidth, int svgHeight) {
@@ -40,7 +83,21 @@ Bitmap Bitmap::Filled(int width, int height, Color color) {
     return bitmap;
 }
 
+std::optional<Vec2> Bitmap::SizeOf(std::string_view encoded) {
+    if (encoded.starts_with(kPngSignature)) return PngSize(encoded);
+    if (encoded.starts_with("\xFF\xD8")) return JpegSize(encoded);
+    return Svg::Size(encoded);
+}
+
+bool Bitmap::WithinBounds(Vec2 size) {
+    const double width = size.x, height = size.y;
+    return width <= kLongestSide && height <= kLongestSide && width * height <= kMostPixels;
+}
+
 std::optional<Bitmap> Bitmap::Decode(std::string_view encoded, int svgWidth, int svgHeight) {
+    const bool drawnToSize = svgWidth > 0 && svgHeight > 0 && Svg::Is(encoded);
+    const std::optional<Vec2> size = drawnToSize ? Vec2(svgWidth, svgHeight) : SizeOf(encoded);
+    if (!size || !WithinBounds(*size)) return std::nullopt;
     const Surface surface = DecodeSurface(encoded, svgWidth, svgHeight);
     if (!surface || surface->w == 0 || surface->h == 0) return std::nullopt;
 

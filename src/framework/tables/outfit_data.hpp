@@ -41,6 +41,9 @@ protected:
     /// What every table of outfits needs.
     template <class Row>
     static void OutfitNeeds(TableNeeds<Row>& needs) {
+        // The store makes a cell for every outfit of a tab when it opens; the tables ship with eight rows each.
+        constexpr size_t kMostOutfits = 500;
+        needs.AtMostRows(kMostOutfits);
         needs.Key(&Row::Id).Required(&Row::Model);
         needs.Required(&Row::LockType);
         needs.Required(&Row::LockNum);

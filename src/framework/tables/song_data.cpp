@@ -31,6 +31,10 @@ void SongData::Fields(FieldList& fields) {
 }
 
 void SongData::Needs(TableNeeds<SongData>& needs) {
+    // The catalogue ships with ten songs. Each row costs the start-up and the song list a little (the list makes a
+    // card only for those in view), and two thousand keep both quick.
+    constexpr size_t kMostSongs = 2000;
+    needs.AtMostRows(kMostSongs);
     needs.Key(&SongData::SongId).Within(&SongData::SortId, 0, 1'000'000);
     needs.Required(&SongData::UnlockType);
     needs.Required(&SongData::UnlockNum);

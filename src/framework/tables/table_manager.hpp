@@ -128,9 +128,9 @@ private:
             Rows<T> rows;
             TableFaults faults;
             try {
-                TableParser::Layout layout;
+                TableParser::Layout layout{.mostRows = Needs().MostRows()};
                 rows = TableParser::Parse<T>(name, &layout);
-                if (!rows.empty()) faults = Checked(name, replaced, rows, layout);
+                if (!rows.empty() || !layout.faults.empty()) faults = Checked(name, replaced, rows, layout);
             } catch (const FormatError&) {
                 if (TableParser::RejectText(name)) continue;
                 throw;
@@ -147,7 +147,7 @@ private:
     static TableFaults Checked(const std::string& name, const std::string& replaced, const Rows<T>& rows,
                                TableParser::Layout& layout) {
         if (!layout.faults.empty()) return std::move(layout.faults);
-        static const TableNeeds<T> needs(&T::Needs);
+        const TableNeeds<T>& needs = Needs();
         TableFaults faults = needs.Check(rows, layout, name != replaced);
         if (faults.empty() && needs.KeepsShippedRows()) {
             Rows<T> shipped;
@@ -162,6 +162,11 @@ private:
             needs.CheckKept(rows, shipped, faults);
         }
         return faults;
+    }
+
+    static const TableNeeds<T>& Needs() {
+        static const TableNeeds<T> needs(&T::Needs);
+        return needs;
     }
 
     Rows<T> m_itemArray;

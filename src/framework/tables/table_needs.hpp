@@ -21,6 +21,10 @@ namespace game {
 /// What is wrong with a table, one line of the log to each fault.
 using TableFaults = std::vector<std::string>;
 
+/// The bound of every table whose rows do not say a tighter one. The largest table that ships with the game has 115
+/// rows; a thousand rows of any kind keeps the game within its memory and every window quick to open.
+inline constexpr size_t kMostRowsOfAnyTable = 1000;
+
 /// What the game needs of a table beyond cells that convert: the columns that must be there, the values that make
 /// sense, and the ids that must name rows of other tables. A row class says it once, in
 /// `static void Needs(TableNeeds<Row>&)` beside its `Fields`, and `Table` holds every text to it before using its rows.
@@ -35,6 +39,7 @@ public:
     explicit TableNeeds(Declare declare) {
         m_probe.Fields(m_fields);
         declare(*this);
+        if (m_mostRows == SIZE_MAX) AtMostRows(kMostRowsOfAnyTable);
     }
     TableNeeds(const TableNeeds&) = delete;
     TableNeeds& operator=(const TableNeeds&) = delete;
@@ -136,12 +141,16 @@ public:
             member, [=](int id) { return (noneAllowed && id == 0) || exists(id); }, fmt::format("names no {}", what));
     }
 
-    /// No more rows than that.
+    /// No more rows than that, in place of `kMostRowsOfAnyTable`. A table read by name is
+    /// refused by its count of lines, before any row is made.
     TableNeeds& AtMostRows(size_t most) {
+        m_mostRows = std::min(m_mostRows, most);
         return Rule([most](const Rows<T>& rows, TableFaults& faults) {
             if (rows.size() > most) faults.push_back(fmt::format("it has {} rows, more than {}", rows.size(), most));
         });
     }
+
+    size_t MostRows() const { return m_mostRows; }
 
     /// Rows may be added or changed, but none of those that ship with the game left out: the tables and charts that
     /// ship with it name them by their keys, and would be refused, or fail every level, without them.
@@ -234,6 +243,7 @@ private:
     /// Those that a table standing in for this one need not hold.
     std::vector<WholeRule> m_wholeRules;
     bool m_keepsShippedRows = false;
+    size_t m_mostRows = SIZE_MAX;
 };
 
 }  // namespace game

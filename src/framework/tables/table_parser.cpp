@@ -176,6 +176,11 @@ bool ReadNamedTable(const std::string& name, const AddRow& addRow, Layout* layou
     GameLog::Debug("{0} Text Asset ", name);
     try {
         const Lines lines = CutLines(text, name);
+        if (layout && lines.size() > kFirstRowLine + layout->mostRows) {
+            layout->faults.push_back(
+                fmt::format("it has {} rows, more than {}", lines.size() - kFirstRowLine, layout->mostRows));
+            return false;
+        }
         if (layout) DescribeLines(text, lines, *layout);
         return ReadRows(lines, addRow);
     } catch (const FormatError& error) {

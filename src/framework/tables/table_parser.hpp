@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -53,6 +54,9 @@ struct Layout {
     std::vector<ShortRow> shortRows;
     /// The lines, from 1, of rows with a non-empty cell beyond the names.
     std::vector<size_t> longRows;
+
+    /// Given by the reader: a text of more rows is refused for it alone, and none of its rows is read.
+    size_t mostRows = SIZE_MAX;
 };
 
 /// Makes one more row and lists its fields.

@@ -1,10 +1,13 @@
 #include "gameplay/road/chart.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <optional>
 
 #include "content/sound_asset_manager.hpp"
 #include "content/sound_manager.hpp"
+#include "engine/core/text.hpp"
 #include "framework/game_log.hpp"
 #include "framework/numbers.hpp"
 #include "framework/tables/level_tables.hpp"
@@ -83,6 +86,9 @@ std::vector<Piece> GroupIntoPieces(const Rows<QVNoteData>& rows) {
 }
 
 std::optional<std::string> Problem(std::string_view text) {
+    // Counted before a row is made: the rows of a chart far beyond the bound would take more memory than the game has.
+    if (const size_t lines = engine::Split(text, "\r\n", engine::EmptyParts::Drop).size(); lines > kMostRows + 2)
+        return fmt::format("it has {} rows, more than {}", lines - 2, kMostRows);
     // Without the column of times, kinds or marks, every row would take the default and still pass for a chart.
     const std::vector<std::string> names = TableParser::DescribeText(text).names;
     for (const char* column : {"StartTime", "Type", "StartEnd"}) {
