@@ -86,9 +86,6 @@ std::vector<Piece> GroupIntoPieces(const Rows<QVNoteData>& rows) {
 }
 
 std::optional<std::string> Problem(std::string_view text) {
-    // Counted before a row is made: the rows of a chart far beyond the bound would take more memory than the game has.
-    if (const size_t lines = engine::Split(text, "\r\n", engine::EmptyParts::Drop).size(); lines > kMostRows + 2)
-        return fmt::format("it has {} rows, more than {}", lines - 2, kMostRows);
     // Without the column of times, kinds or marks, every row would take the default and still pass for a chart.
     const std::vector<std::string> names = TableParser::DescribeText(text).names;
     for (const char* column : {"StartTime", "Type", "StartEnd"}) {
@@ -103,6 +100,9 @@ std::optional<std::string> Problem(std::string_view text) {
 }
 
 std::optional<std::string> LayoutProblem(std::string_view text) {
+    // Counted before a row is made: the rows of a chart far beyond the bound would take more memory than the game has.
+    if (const size_t lines = engine::Split(text, "\r\n", engine::EmptyParts::Drop).size(); lines > kMostRows + 2)
+        return fmt::format("it has {} rows, more than {}", lines - 2, kMostRows);
     TableParser::Layout layout = TableParser::DescribeText(text);
     if (!layout.faults.empty()) return std::move(layout.faults.front());
     // Charts are written by tools, not editors: a row of another width is a chart cut short or shifted.
