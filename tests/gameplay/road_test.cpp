@@ -463,6 +463,29 @@ TEST_P(LevelLanes, ARiderHeadingForTheOtherLaneIsCarriedOntoItAndOnlyALandingInT
 
 INSTANTIATE_TEST_SUITE_P(OnTheShippedLanes, LevelLanes, testing::ValuesIn(LaneCrossings()));
 
+/// A frame rate, and a finger speed in units a second.
+using RisingCrossing = std::tuple<double, float>;
+
+class LevelRisingLanes : public LevelFixture, public testing::WithParamInterface<RisingCrossing> {};
+
+TEST_P(LevelRisingLanes, ARiderThrownWhileStillRisingOntoTheLanesIsCarriedAcross) {
+    const auto [framesPerSecond, speed] = GetParam();
+    // A short hop up onto higher lanes is still rising as it meets them, below their water until it lands.
+    Load("0¦1¦start\n1000¦1¦end\n1300¦7¦start¦2\n4000¦7¦end¦2\n4500¦1¦start¦2\n5000¦1¦end¦2", framesPerSecond);
+    StartRun();
+    Steer(0.6f);
+    RunToMoment(1.25);
+    ASSERT_LT(RiderAt().y, 2) << "already landed";
+    Drag(*driver, -2, speed, framesPerSecond);
+    driver->RunFor(0.7);
+    ASSERT_TRUE(deaths.empty()) << "fell into the gap at " << RiderAt().x;
+    EXPECT_EQ(RiderAt().x, -1);
+    EXPECT_TRUE(RunToEnd());
+}
+
+INSTANTIATE_TEST_SUITE_P(FromBelow, LevelRisingLanes,
+                         testing::Combine(testing::Values(30.0, 60.0), testing::Values(4.0f, 10.0f, 20.0f)));
+
 TEST_F(LevelRoad, ACrossingCutShortByTheEndOfTheLanesDoesNotKill) {
     Load(kLanesChart);
     StartRun();

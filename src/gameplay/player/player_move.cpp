@@ -63,9 +63,10 @@ void PlayerMove::Jump(float value, float dis, float jumpTime, float targetY) {
     isJumping = true;
     if (Model().LocalRotation() != kNoRotation) TurnModel({}, kQuickTurnSeconds);
     m_player->JumpEffActive(false);
-    // A hop that does not rise, met while the last one is still coming down, first puts the rider where that one would
-    // have landed. The rider then surfs it as if on the water.
-    if (dis <= 0 && Object().Position().y > m_restY && JumpOverAction) Land();
+    // A hop that does not rise, met while the last one is still in the air, first puts the rider where that one would
+    // have landed. Coming down, the rider then surfs it as if on the water. Still rising from below, as onto higher
+    // lanes whose strip throws it, the new hop would count as landed at once, below its height, and be lost.
+    if (dis <= 0 && (Object().Position().y > m_restY || m_inAir) && JumpOverAction) Land();
     m_inAir = true;
 
     jumpSpeed = value;
