@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,8 +25,13 @@ using support::kGroup;
 using support::kOwned;
 using support::Visit;
 
-/// What the game may hold at once.
+/// What the game may hold at once. Under the address sanitizer the game's process also holds the sanitizer's shadow
+/// and its quarantine of freed blocks, some ten times what the game does: that build is not held to the budget.
+#ifdef __SANITIZE_ADDRESS__
+constexpr size_t kMemoryBudgetBytes = SIZE_MAX;
+#else
 constexpr size_t kMemoryBudgetBytes = size_t{300} << 20;
+#endif
 
 /// The remote song's chart: a note every millisecond from the first second on, `rows` of them.
 std::string LongChart(size_t rows) {

@@ -126,9 +126,11 @@ std::string ShippedText(const std::string& table) {
 std::string GrownTable(const std::string& table, size_t rows) {
     std::string text = ShippedText(table);
     while (text.ends_with('\n')) text.pop_back();
-    const std::vector<std::string_view> lines = engine::Split(text, "\n", engine::EmptyParts::Drop);
-    const std::vector<std::string_view> last = engine::Split(lines.back(), "\t");
-    for (size_t key = 1001, count = lines.size() - 2; count < rows; ++key, ++count) {
+    const size_t lineCount = engine::Split(text, "\n", engine::EmptyParts::Drop).size();
+    // A copy: the rows added below move the text, and views into it with it.
+    const std::string lastRow = text.substr(text.rfind('\n') + 1);
+    const std::vector<std::string_view> last = engine::Split(lastRow, "\t");
+    for (size_t key = 1001, count = lineCount - 2; count < rows; ++key, ++count) {
         text += '\n';
         for (size_t cell = 0; cell < last.size(); ++cell) {
             if (cell > 0) text += '\t';
