@@ -35,6 +35,13 @@ class RenderPictureSize : public testing::TestWithParam<SizeCase> {};
 TEST_P(RenderPictureSize, IsReadFromTheHeaderAlone) { EXPECT_EQ(Bitmap::SizeOf(GetParam().bytes), GetParam().size); }
 
 const std::string kPng = support::BlankPng(300, 20);
+/// 300 comments of a kilobyte each, and a byte of fill, stand between the start marker and the frame.
+const std::string kJpegOfManySegments = [] {
+    const std::string comment = std::string{'\xFF', '\xFE', '\x03', '\xEA'} + std::string(1000, 'c');
+    std::string jpeg = "\xFF\xD8";
+    for (int i = 0; i < 300; ++i) jpeg += comment;
+    return jpeg + "\xFF" + JpegStart(64, 32).substr(2);
+}();
 const std::string kProgressiveJpeg = [] {
     std::string jpeg = JpegStart(640, 480);
     jpeg[21] = '\xC2';
@@ -50,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"PngWithoutItsHeader", kPng.substr(0, 8) + std::string(20, 'x'), std::nullopt},
         SizeCase{"Jpeg", JpegStart(1080, 1920), Vec2(1080, 1920)},
         SizeCase{"ProgressiveJpeg", kProgressiveJpeg, Vec2(640, 480)},
+        SizeCase{"JpegWithItsFrameAfterManySegments", kJpegOfManySegments, Vec2(64, 32)},
         SizeCase{"JpegCutBeforeItsFrame", JpegStart(1080, 1920).substr(0, 22), std::nullopt},
         SizeCase{"JpegCutInsideItsFrame", JpegStart(1080, 1920).substr(0, 26), std::nullopt},
         SizeCase{"Svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="48"/>)", Vec2(96, 48)},
