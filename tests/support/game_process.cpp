@@ -57,7 +57,11 @@ GameExit PlayInOwnProcess(const std::string& dataFolder, const std::string& scri
     std::array<int, 2> pipeEnds{};
     if (pipe2(pipeEnds.data(), O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe for the game");
     const pid_t child = fork();
-    if (child < 0) throw std::runtime_error("cannot start the game");
+    if (child < 0) {
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        throw std::runtime_error("cannot start the game");
+    }
     if (child == 0) {
         dup2(pipeEnds[1], STDOUT_FILENO);
         dup2(pipeEnds[1], STDERR_FILENO);

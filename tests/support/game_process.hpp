@@ -11,7 +11,9 @@ struct GameExit {
     int status = -1;
     /// Its terminal output: a failed step names its line and the open windows.
     std::string output;
-    /// The most memory that the process held at once, as the system counted it when the process ended.
+    /// The most memory that the process held at once, as the system counted it when the process ended. The count
+    /// begins at the fork, so it is never below what the test's own process held then: a bound it meets, the game
+    /// meets too.
     size_t peakMemoryBytes = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -98,7 +99,10 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view encoded, int svgWidth, int
     const bool drawnToSize = svgWidth > 0 && svgHeight > 0 && Svg::Is(encoded);
     const std::optional<Vec2> size = drawnToSize ? Vec2(svgWidth, svgHeight) : SizeOf(encoded);
     if (!size || !WithinBounds(*size)) return std::nullopt;
-    const Surface surface = DecodeSurface(encoded, svgWidth, svgHeight);
+    // An SVG is drawn to the size just read, so the rasteriser never makes one larger than was checked, however the
+    // file words its size.
+    const int width = static_cast<int>(std::ceil(size->x)), height = static_cast<int>(std::ceil(size->y));
+    const Surface surface = DecodeSurface(encoded, width, height);
     if (!surface || surface->w == 0 || surface->h == 0) return std::nullopt;
 
     const size_t rowBytes = size_t{4} * surface->w;

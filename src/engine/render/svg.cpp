@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 #include <vector>
 
 #include "engine/core/text.hpp"
@@ -32,6 +33,23 @@ std::vector<float> Numbers(std::string_view text) {
     return numbers;
 }
 
+/// A length in pixels, at the 96 pixels an inch that the rasteriser draws at. Nothing for a share of a size that
+/// the file does not give (`%`), for a unit that depends on a font, for nothing or less, or for anything but a
+/// number and its unit.
+std::optional<float> Length(std::string_view text) {
+    text = Trim(text);
+    float number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error != std::errc() || !(number > 0)) return std::nullopt;
+    static constexpr std::pair<std::string_view, float> kUnits[] = {
+        {"", 1}, {"px", 1}, {"pt", 96.0f / 72}, {"pc", 16}, {"mm", 96 / 25.4f}, {"cm", 96 / 2.54f}, {"in", 96}};
+    const std::string_view unit = Trim(std::string_view(end, text.end()));
+    for (const auto& [name, pixels] : kUnits) {
+        if (unit == name) return number * pixels;
+    }
+    return std::nullopt;
+}
+
 std::string InPercent(std::string tag) {
     if (Attribute(tag, "gradientUnits") == "userSpaceOnUse") return tag;
     for (const std::string_view name : {"x1", "y1", "x2", "y2", "cx", "cy", "fx", "fy", "r"}) {
@@ -50,11 +68,12 @@ bool Is(std::string_view bytes) { return Trim(bytes).starts_with('<') && bytes.f
 std::optional<Vec2> Size(std::string_view bytes) {
     if (!Is(bytes)) return std::nullopt;
     const std::string_view root = TagAt(bytes, bytes.find("<svg"));
-    const std::vector<float> width = Numbers(Attribute(root, "width"));
-    const std::vector<float> height = Numbers(Attribute(root, "height"));
+    const std::optional<float> width = Length(Attribute(root, "width"));
+    const std::optional<float> height = Length(Attribute(root, "height"));
     const std::vector<float> viewBox = Numbers(Attribute(root, "viewBox"));
-    if (width.size() == 1 && height.size() == 1) return Vec2(width[0], height[0]);
-    return viewBox.size() == 4 ? std::optional(Vec2(viewBox[2], viewBox[3])) : std::nullopt;
+    if (width && height) return Vec2(*width, *height);
+    if (viewBox.size() != 4 || !(viewBox[2] > 0) || !(viewBox[3] > 0)) return std::nullopt;
+    return Vec2(viewBox[2], viewBox[3]);
 }
 
 std::string WithGradientsInPercent(std::string_view bytes) {

@@ -21,8 +21,8 @@ namespace game {
 /// What is wrong with a table, one line of the log to each fault.
 using TableFaults = std::vector<std::string>;
 
-/// The bound of every table whose rows do not say a tighter one. The largest table that ships with the game has 115
-/// rows; a thousand rows of any kind keeps the game within its memory and every window quick to open.
+/// The bound of every table whose rows do not say a tighter one. The largest table that ships with the game, of its
+/// texts, has 116 rows; a thousand rows of any kind keeps the game within its memory and every window quick to open.
 inline constexpr size_t kMostRowsOfAnyTable = 1000;
 
 /// What the game needs of a table beyond cells that convert: the columns that must be there, the values that make
