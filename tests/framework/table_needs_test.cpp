@@ -15,6 +15,7 @@
 #include "framework/tables/reward_data.hpp"
 #include "framework/tables/song_config.hpp"
 #include "framework/tables/song_data.hpp"
+#include "framework/tables/song_data_manager.hpp"
 #include "framework/tables/table_checks.hpp"
 #include "support/engine.hpp"
 #include "support/publication.hpp"
@@ -454,6 +455,24 @@ TEST_F(FrameworkTableNeeds, AChannelsVariantWithoutAShippedRowOfTheTableItReplac
     EXPECT_EQ(RoadDataManager::Instance().GetAllCount(), static_cast<int>(road.size()) - 2);
     EXPECT_THAT(m_setAsideNames, testing::ElementsAre("road_b"));
     EXPECT_TRUE(log.Contains("of the table that ships with the game"));
+}
+
+TEST_F(FrameworkTableNeeds, AChannelMayReadTheHotSongsAsItsCatalogue) {
+    const size_t hotSongs = LinesOf(BuiltIn("HotSongData")).size() - 2;
+    Publish({{"Channel", ChannelRenaming("songdata;HotSongData")}});
+    EXPECT_EQ(SongDataManager::Instance().GetAllCount(), static_cast<int>(hotSongs));
+    EXPECT_THAT(m_setAsideNames, testing::IsEmpty());
+}
+
+TEST_F(FrameworkTableNeeds, HotSongsOfTheirIdsAlonePassAtStartUpButNotAsAChannelsCatalogue) {
+    // As a catalogue every song of theirs would be free.
+    const size_t hotSongs = LinesOf(BuiltIn("HotSongData")).size() - 2;
+    Publish({{"Channel", ChannelRenaming("songdata;HotSongData")},
+             {"HotSongData", support::TableText("SongId¦SortId\n1¦1\n3¦2")}});
+    TableChecks::Check("HotSongData");
+    EXPECT_THAT(m_setAsideNames, testing::IsEmpty());
+    EXPECT_EQ(SongDataManager::Instance().GetAllCount(), static_cast<int>(hotSongs)) << "the shipped hot songs";
+    EXPECT_THAT(m_setAsideNames, testing::ElementsAre("HotSongData"));
 }
 
 TEST_F(FrameworkTableNeeds, ATableThatOthersNameKeepsEveryShippedRow) {
