@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 #include "engine/core/resources.hpp"
 #include "engine/core/text.hpp"
@@ -370,6 +371,28 @@ TEST_F(FrameworkTableNeeds, ARowMayLackItsLastCellsUnlessTheGameNeedsOneOfThemAn
     Named<SongData>("songdata").Reload();
     EXPECT_EQ(m_setAside, 1);
     EXPECT_TRUE(log.Contains("line 4 has no cell for UnlockNum"));
+}
+
+TEST_F(FrameworkTableNeeds, ATextCutInItsFirstRowIsTakenAsThatRowWhereNoTableNeedsMore) {
+    // A save or a download that stopped at a tab of the first row: it cannot be told from a table of one row trimmed by
+    // an editor, and is refused only where the rest is needed, the shipped rows that others name, the settings that the
+    // game reads, or the cell of the run-out's multiplier.
+    const auto cutInTheFirstRow = [](const std::string& text) {
+        const size_t row = text.find('\n', text.find('\n') + 1) + 1;
+        return text.substr(0, text.rfind('\t', text.find('\n', row)));
+    };
+    const std::set<std::string> needMore{"model",      "item",      "road",   "ActorHairColor",
+                                         "ActorCloth", "ActorHair", "Global", "GameEndConfig"};
+    for (const Shipped& table : ShippedTables()) {
+        SCOPED_TRACE(table.name);
+        Download("", "");
+        const size_t builtInRows = table.rowsRead();
+        Download(table.name, cutInTheFirstRow(BuiltIn(table.name)));
+        support::LogCapture log;
+        const bool refused = needMore.contains(table.name);
+        EXPECT_EQ(table.rowsRead(), refused ? builtInRows : 1);
+        EXPECT_EQ(m_setAside, refused ? 1 : 0);
+    }
 }
 
 TEST_F(FrameworkTableNeeds, ValuesThatTheGameGivesAMeaningOrThatNothingReadsAreTaken) {
