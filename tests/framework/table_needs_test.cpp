@@ -73,7 +73,7 @@ const std::vector<Shipped>& ShippedTables() {
         Of<ActorHairColorData>("ActorHairColor", "Id", "Id", ""),
         Of<ActorSurferData>("ActorSurfer", "Id", "LockNum", "LockType"),
         Of<BackgroundData>("BackgroundData", "background_id", "lv", "lv"),
-        Of<RewardData>("RewardData", "lv", "amount", "amount"),
+        Of<RewardData>("RewardData", "lv", "amount", "scale"),
         Of<GameEndConfigData>("GameEndConfig", "Id", "Charm", "bet"),
         Of<RoadData>("road", "RoadId", "IsLink", "RoadId"),
         Of<ItemData>("item", "ItemId", "Model", "ItemNum"),
