@@ -408,7 +408,7 @@ TEST_F(FrameworkTableNeeds, ValuesThatTheGameGivesAMeaningOrThatNothingReadsAreT
         {Of<ModelData>("model", "", "", ""), WithCell(BuiltIn("model"), "delayDes", "-1")},
         {Of<RewardData>("RewardData", "", "", ""),
          WithCell(WithCell(BuiltIn("RewardData"), "scale", "-2"), "y", "5000")},
-        {Of<ActorClothData>("ActorCloth", "", "", ""), WithCell(BuiltIn("ActorCloth"), "Node", "")},
+        {Of<ActorClothData>("ActorCloth", "", "", ""), WithCell(BuiltIn("ActorCloth"), "Node", "ClothBeach,Hat")},
         // Its one reader tints white.
         {Of<ActorHairColorData>("ActorHairColor", "", "", ""), WithCell(BuiltIn("ActorHairColor"), "Color", "sea")},
         {Of<ActorData>("ActorData", "", "", ""), WithCell(BuiltIn("ActorData"), "NeedReviewRotate", "2")},
@@ -425,6 +425,10 @@ TEST_F(FrameworkTableNeeds, ValuesThatTheGameGivesAMeaningOrThatNothingReadsAreT
     // Still refused: a key that is no id.
     Download("HotSongData", support::TableText("SongId\n1\n-3"));
     Of<HotSongData>("HotSongData", "", "", "").rowsRead();
+    EXPECT_EQ(m_setAside, 1);
+    // And an outfit that names nothing to wear, which leaves the rider without that part.
+    Download("ActorCloth", WithCell(BuiltIn("ActorCloth"), "Node", ""));
+    Of<ActorClothData>("ActorCloth", "", "", "").rowsRead();
     EXPECT_EQ(m_setAside, 1);
 }
 
