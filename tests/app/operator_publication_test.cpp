@@ -107,7 +107,7 @@ std::vector<OperatorCase> OperatorCases() {
         {"ValuesOfAMeaningOrThatNothingReads",
          {{TablePath("model"), WithCell(ShippedText("model"), 2, "-1")},
           {TablePath("RewardData"), WithCell(WithCell(ShippedText("RewardData"), 5, "-2"), 6, "5000")},
-          {TablePath("ActorCloth"), WithCell(ShippedText("ActorCloth"), 2, "")},
+          {TablePath("ActorCloth"), WithCell(ShippedText("ActorCloth"), 2, "ClothBeach,Hat")},
           {TablePath("ActorHairColor"), WithCell(ShippedText("ActorHairColor"), 1, "sea")},
           {TablePath("ActorData"), WithCell(ShippedText("ActorData"), 9, "2")}},
          "",

@@ -5,6 +5,7 @@
 #include "engine/gui/text.hpp"
 #include "engine/host/run_frame.hpp"
 #include "engine/scene/frame.hpp"
+#include "engine/storage/file_system.hpp"
 #include "framework/gold_finger_manager.hpp"
 #include "framework/my_data_manager.hpp"
 #include "framework/tables/global_data.hpp"
@@ -83,6 +84,26 @@ TEST(DevtoolsConsole, TunesTheRunningGameAndClearsIt) {
     RunConsoleText("clear");
     EXPECT_THAT(Preferences::Keys(), testing::IsEmpty());
     EXPECT_TRUE(Frame::QuitRequested());
+}
+
+TEST(DevtoolsConsole, TheSpeedIsSetWhereTheRoadReadsItAlsoUnderAChannelsSettingsThatLeaveIt) {
+    // A channel whose own settings change the diamonds alone: the speed is read from "Global" beneath them.
+    const std::string folder = TemporaryFolder();
+    ASSERT_TRUE(WriteFileAtomically(folder + "/tables/Channel.txt",
+                                    "Channels\nId\tName\tPercent\tPercentOldUser\ttable\n1\tstandard\t1\t1\t"
+                                    "Global;Global_b\n"));
+    ASSERT_TRUE(
+        WriteFileAtomically(folder + "/tables/Global_b.txt", "Settings\nid\tname\tvalue\n1\tDiamondRate\t20\n"));
+    playtest::Options options;
+    options.launch.assetFolders = {folder};
+    playtest::Driver driver(std::move(options));
+    driver.Play("until GuideWnd\ngone StartUpWnd");
+    ASSERT_EQ(GlobalDataManager::Instance().TableName(), "Global_b");
+
+    EXPECT_EQ(RunConsoleText("speed@12"), ConsoleExit::Close);
+    EXPECT_EQ(GlobalDataManager::Instance().GetValue("MaleSpeed", ""), "12");
+    EXPECT_EQ(QV::RoadManager::speed, 12);
+    EXPECT_EQ(FindComponent<PlayerMove>()->Speed, 12);
 }
 
 TEST(DevtoolsDiagnostics, TheDrawBenchmarkLogsOnce) {

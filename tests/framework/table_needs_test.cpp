@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 #include "engine/core/resources.hpp"
 #include "engine/core/text.hpp"
@@ -15,6 +16,7 @@
 #include "framework/tables/reward_data.hpp"
 #include "framework/tables/song_config.hpp"
 #include "framework/tables/song_data.hpp"
+#include "framework/tables/song_data_manager.hpp"
 #include "framework/tables/table_checks.hpp"
 #include "support/engine.hpp"
 #include "support/publication.hpp"
@@ -71,7 +73,7 @@ const std::vector<Shipped>& ShippedTables() {
         Of<ActorHairColorData>("ActorHairColor", "Id", "Id", ""),
         Of<ActorSurferData>("ActorSurfer", "Id", "LockNum", "LockType"),
         Of<BackgroundData>("BackgroundData", "background_id", "lv", "lv"),
-        Of<RewardData>("RewardData", "lv", "amount", "amount"),
+        Of<RewardData>("RewardData", "lv", "amount", "scale"),
         Of<GameEndConfigData>("GameEndConfig", "Id", "Charm", "bet"),
         Of<RoadData>("road", "RoadId", "IsLink", "RoadId"),
         Of<ItemData>("item", "ItemId", "Model", "ItemNum"),
@@ -371,6 +373,28 @@ TEST_F(FrameworkTableNeeds, ARowMayLackItsLastCellsUnlessTheGameNeedsOneOfThemAn
     EXPECT_TRUE(log.Contains("line 4 has no cell for UnlockNum"));
 }
 
+TEST_F(FrameworkTableNeeds, ATextCutInItsFirstRowIsTakenAsThatRowWhereNoTableNeedsMore) {
+    // A save or a download that stopped at a tab of the first row: it cannot be told from a table of one row trimmed by
+    // an editor, and is refused only where the rest is needed, the shipped rows that others name, the settings that the
+    // game reads, or the cell of the run-out's multiplier.
+    const auto cutInTheFirstRow = [](const std::string& text) {
+        const size_t row = text.find('\n', text.find('\n') + 1) + 1;
+        return text.substr(0, text.rfind('\t', text.find('\n', row)));
+    };
+    const std::set<std::string> needMore{"model",      "item",      "road",   "ActorHairColor",
+                                         "ActorCloth", "ActorHair", "Global", "GameEndConfig"};
+    for (const Shipped& table : ShippedTables()) {
+        SCOPED_TRACE(table.name);
+        Download("", "");
+        const size_t builtInRows = table.rowsRead();
+        Download(table.name, cutInTheFirstRow(BuiltIn(table.name)));
+        support::LogCapture log;
+        const bool refused = needMore.contains(table.name);
+        EXPECT_EQ(table.rowsRead(), refused ? builtInRows : 1);
+        EXPECT_EQ(m_setAside, refused ? 1 : 0);
+    }
+}
+
 TEST_F(FrameworkTableNeeds, ValuesThatTheGameGivesAMeaningOrThatNothingReadsAreTaken) {
     const struct {
         Shipped table;
@@ -384,7 +408,7 @@ TEST_F(FrameworkTableNeeds, ValuesThatTheGameGivesAMeaningOrThatNothingReadsAreT
         {Of<ModelData>("model", "", "", ""), WithCell(BuiltIn("model"), "delayDes", "-1")},
         {Of<RewardData>("RewardData", "", "", ""),
          WithCell(WithCell(BuiltIn("RewardData"), "scale", "-2"), "y", "5000")},
-        {Of<ActorClothData>("ActorCloth", "", "", ""), WithCell(BuiltIn("ActorCloth"), "Node", "")},
+        {Of<ActorClothData>("ActorCloth", "", "", ""), WithCell(BuiltIn("ActorCloth"), "Node", "ClothBeach,Hat")},
         // Its one reader tints white.
         {Of<ActorHairColorData>("ActorHairColor", "", "", ""), WithCell(BuiltIn("ActorHairColor"), "Color", "sea")},
         {Of<ActorData>("ActorData", "", "", ""), WithCell(BuiltIn("ActorData"), "NeedReviewRotate", "2")},
@@ -401,6 +425,10 @@ TEST_F(FrameworkTableNeeds, ValuesThatTheGameGivesAMeaningOrThatNothingReadsAreT
     // Still refused: a key that is no id.
     Download("HotSongData", support::TableText("SongId\n1\n-3"));
     Of<HotSongData>("HotSongData", "", "", "").rowsRead();
+    EXPECT_EQ(m_setAside, 1);
+    // And an outfit that names nothing to wear, which leaves the rider without that part.
+    Download("ActorCloth", WithCell(BuiltIn("ActorCloth"), "Node", ""));
+    Of<ActorClothData>("ActorCloth", "", "", "").rowsRead();
     EXPECT_EQ(m_setAside, 1);
 }
 
@@ -454,6 +482,24 @@ TEST_F(FrameworkTableNeeds, AChannelsVariantWithoutAShippedRowOfTheTableItReplac
     EXPECT_EQ(RoadDataManager::Instance().GetAllCount(), static_cast<int>(road.size()) - 2);
     EXPECT_THAT(m_setAsideNames, testing::ElementsAre("road_b"));
     EXPECT_TRUE(log.Contains("of the table that ships with the game"));
+}
+
+TEST_F(FrameworkTableNeeds, AChannelMayReadTheHotSongsAsItsCatalogue) {
+    const size_t hotSongs = LinesOf(BuiltIn("HotSongData")).size() - 2;
+    Publish({{"Channel", ChannelRenaming("songdata;HotSongData")}});
+    EXPECT_EQ(SongDataManager::Instance().GetAllCount(), static_cast<int>(hotSongs));
+    EXPECT_THAT(m_setAsideNames, testing::IsEmpty());
+}
+
+TEST_F(FrameworkTableNeeds, HotSongsOfTheirIdsAlonePassAtStartUpButNotAsAChannelsCatalogue) {
+    // As a catalogue every song of theirs would be free.
+    const size_t hotSongs = LinesOf(BuiltIn("HotSongData")).size() - 2;
+    Publish({{"Channel", ChannelRenaming("songdata;HotSongData")},
+             {"HotSongData", support::TableText("SongId¦SortId\n1¦1\n3¦2")}});
+    TableChecks::Check("HotSongData");
+    EXPECT_THAT(m_setAsideNames, testing::IsEmpty());
+    EXPECT_EQ(SongDataManager::Instance().GetAllCount(), static_cast<int>(hotSongs)) << "the shipped hot songs";
+    EXPECT_THAT(m_setAsideNames, testing::ElementsAre("HotSongData"));
 }
 
 TEST_F(FrameworkTableNeeds, ATableThatOthersNameKeepsEveryShippedRow) {

@@ -94,8 +94,9 @@ void ToggleFps(Argument) {
 void SetSpeed(Argument argument) {
     const float speed = Decimal(argument);
     PlayerMove& mover = Mover();
-    const auto& rows = GlobalDataManager::Instance().mNameGroups;
-    Needed(rows.contains("MaleSpeed") ? rows.at("MaleSpeed").get() : nullptr, "row \"MaleSpeed\"").value = argument;
+    // A channel's variant of the settings may leave the speed to "Global" beneath it: that row is the one the road
+    // reads.
+    Needed(GlobalDataManager::Instance().RowNamed("MaleSpeed").get(), "row \"MaleSpeed\"").value = argument;
     QV::RoadManager::speed = speed;
     mover.Speed = speed;
 }

@@ -84,6 +84,12 @@ std::string GlobalDataManager::GetValue(const std::string& name, const std::stri
     return Lookup(mNameGroups, name, defind);
 }
 
+std::shared_ptr<GlobalData> GlobalDataManager::RowNamed(const std::string& name) const {
+    if (const auto row = mNameGroups.find(name); row != mNameGroups.end()) return row->second;
+    if (const auto row = m_beneath.find(name); row != m_beneath.end()) return row->second;
+    return nullptr;
+}
+
 std::string GlobalDataManager::GetValue(int id, const std::string& defind) const { return Lookup(mGroups, id, defind); }
 
 float GlobalDataManager::GetFloat(const std::string& name, float defind) const {

@@ -44,6 +44,9 @@ public:
     std::string GetValue(const std::string& name, const std::string& defind) const;
     std::string GetValue(int id, const std::string& defind) const;
 
+    /// The row that `GetValue` reads for `name`, or null: what writing a value changes for every later reader.
+    std::shared_ptr<GlobalData> RowNamed(const std::string& name) const;
+
     /// The same as numbers. They throw `FormatError` for a text that is none, which a table that can be replaced never
     /// holds for a value of `Tuning::Find`: such a table is refused as it loads.
     float GetFloat(const std::string& name, float defind) const;

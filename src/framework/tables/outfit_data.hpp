@@ -49,7 +49,8 @@ protected:
         needs.Required(&Row::LockNum);
         needs.Names(&Row::Model, ModelDataManager::Has, "model");
         needs.OneOf(&Row::LockType, {0, 1, 2, 3}).Within(&Row::LockNum, 0, 1'000'000);
-        needs.Text(&Row::icon, 100);
+        // The rider wears the objects that it names: without one, a new player's rider would go without a body.
+        needs.Text(&Row::Node, 100, true).Text(&Row::icon, 100);
     }
 
 private:

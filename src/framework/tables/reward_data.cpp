@@ -17,6 +17,9 @@ void RewardData::Needs(TableNeeds<RewardData>& needs) {
     needs.Required(&RewardData::amount);
     needs.OneOf(&RewardData::reward_type, {kDiamonds, kClothes, kHair}).Within(&RewardData::amount, 0, 1'000'000);
     needs.OneOf(&RewardData::adv, {0, 1}).Text(&RewardData::page, 100);
+    // The level strip draws the reward's icon at this scale, which may turn it over; far larger, the icon would cover
+    // the window. Its height may put it anywhere.
+    needs.Within(&RewardData::scale, -10, 10);
     needs.Row([](const RewardData& row, size_t) -> std::optional<std::string> {
         if (row.reward_type == kClothes && !ActorClothDataManager::Has(row.reward_id)) return "names no clothes";
         if (row.reward_type == kHair && !ActorHairDataManager::Has(row.reward_id)) return "names no hair";

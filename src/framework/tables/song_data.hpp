@@ -95,8 +95,8 @@ struct SongData final : ITableItem {
     float timeWhilePause = 0;
 };
 
-/// A row of the hot-song table, a twin of the song table that no flow reads: all that matters of it is its key, under
-/// which a hot song would share its progress with the song of that id.
+/// A row of the hot-song table as the start-up holds it: no flow reads the table, so all that matters of it is its key,
+/// under which a hot song would share its progress with the song of that id. Read as a catalogue, its rows are songs.
 struct HotSongData final : ITableItem {
     void Fields(FieldList& fields);
     static void Needs(TableNeeds<HotSongData>& needs) { needs.Key(&HotSongData::SongId); }

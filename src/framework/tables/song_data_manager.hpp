@@ -27,7 +27,9 @@ public:
     std::vector<std::pair<std::string, std::string>> songsDIY;
 };
 
-/// A second catalogue, whose songs share their progress with the main one's.
+/// A second catalogue, whose songs share their progress with the main one's. No flow makes it; were one to, its rows
+/// would be held to all that a song needs, as a channel that reads them in place of its songs holds them, while the
+/// start-up holds only their ids (`HotSongData`).
 class HotSongDataManager final : public SongCatalogue, public Singleton<HotSongDataManager> {
 public:
     std::string TableName() const override { return AfterLoggingChannel("HotSongData"); }

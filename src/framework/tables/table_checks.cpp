@@ -57,8 +57,11 @@ bool Check(const std::string& name) {
 }
 
 bool SameKind(const std::string& name, const std::string& other) {
-    const auto rows = RowsOf().find(name);
-    const auto otherRows = RowsOf().find(other);
+    // The hot songs are a catalogue of songs: only their ids are held at start-up, as no flow reads them, but a channel
+    // that reads them in place of its catalogue holds them to all that a song needs.
+    const auto kind = [](const std::string& table) { return table == "HotSongData" ? "songdata" : table; };
+    const auto rows = RowsOf().find(kind(name));
+    const auto otherRows = RowsOf().find(kind(other));
     return rows == RowsOf().end() || otherRows == RowsOf().end() || rows->second == otherRows->second;
 }
 
