@@ -55,6 +55,15 @@ void PrintTo(const CostlyCase& tried, std::ostream* out) { *out << tried.name; }
 
 std::string Table(const std::string& name) { return fmt::format("{}/tables/{}.txt", kGroup, name); }
 
+/// A shipped table grown to `rows` rows, alone on the server.
+CostlyCase Grown(const char* name, const std::string& table, size_t rows, bool refused) {
+    return {name,
+            [=] {
+                return ContentServer::Files{{Table(table), support::GrownTable(table, rows)}};
+            },
+            Table(table), refused};
+}
+
 std::vector<CostlyCase> CostlyCases() {
     const size_t mostOutfits = 500, mostSongs = 2000;
     return {
@@ -65,26 +74,10 @@ std::vector<CostlyCase> CostlyCases() {
              return files;
          },
          support::kCover, true, support::kShowTheCoverTwice},
-        {"OutfitsBeyondTheirBound",
-         [=] {
-             return ContentServer::Files{{Table("ActorCloth"), support::GrownTable("ActorCloth", mostOutfits + 1)}};
-         },
-         Table("ActorCloth")},
-        {"OutfitsAtTheirBound",
-         [=] {
-             return ContentServer::Files{{Table("ActorCloth"), support::GrownTable("ActorCloth", mostOutfits)}};
-         },
-         Table("ActorCloth"), false},
-        {"SongsBeyondTheirBound",
-         [=] {
-             return ContentServer::Files{{Table("songdata"), support::GrownTable("songdata", mostSongs + 1)}};
-         },
-         Table("songdata")},
-        {"SongsAtTheirBound",
-         [=] {
-             return ContentServer::Files{{Table("songdata"), support::GrownTable("songdata", mostSongs)}};
-         },
-         Table("songdata"), false},
+        Grown("OutfitsBeyondTheirBound", "ActorCloth", mostOutfits + 1, true),
+        Grown("OutfitsAtTheirBound", "ActorCloth", mostOutfits, false),
+        Grown("SongsBeyondTheirBound", "songdata", mostSongs + 1, true),
+        Grown("SongsAtTheirBound", "songdata", mostSongs, false),
         {"ChartBeyondItsBound",
          [] {
              ContentServer::Files files = support::RemoteSong();
